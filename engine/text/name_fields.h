@@ -1,0 +1,27 @@
+// Name boxes: the whole name in one box, or family and given name in a pair
+// of boxes, in kanji, hiragana, katakana or romaji.
+#pragma once
+
+#include <string>
+
+#include "engine/core/cdata.h"
+#include "engine/core/page_element_table.h"
+
+namespace kakikomi {
+
+// Name forms FillName is asked for.
+enum NameVariant : int {
+  kNameRomaji = 0,
+  kNameHiragana = 1,
+  kNameKatakana = 2,
+  kNameKanji = 3,
+  kNameHiraganaGivenFirst = 11,
+  kNameKatakanaGivenFirst = 12,
+};
+
+// Records the name in this text box, or in this box and the next when they
+// form a pair. Always true.
+bool FillName(int variant, const std::string& entry_label, int index, PageElementTable& table,
+              const CData& data);
+
+}  // namespace kakikomi
