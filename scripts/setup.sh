@@ -9,6 +9,9 @@ packages=(
   libgumbo-dev libuchardet-dev nettle-dev nlohmann-json3-dev
   qt6-base-dev libxi-dev libxtst-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)  # libFuzzer and the sanitizer runtimes
+fi
 if [ "${1:-}" = "--tests" ]; then
   packages+=(chromium xvfb fonts-noto-cjk)
   command -v node >/dev/null || packages+=(nodejs)
