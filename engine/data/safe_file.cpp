@@ -4,13 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace kakikomi {
 namespace {
+
+std::atomic<FileStepHook> step_hook{nullptr};
+
+void Step(FileStep step, const std::string& path) {
+  if (FileStepHook hook = step_hook.load()) hook(step, path);
+}
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -23,7 +31,7 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -53,20 +61,32 @@ void MakeOwnerOnly(const std::string& path) {
     ::chmod(path.c_str(), st.st_mode & 0700);
 }
 
+void SetFileStepHook(FileStepHook hook) { step_hook.store(hook); }
+
 bool ReplaceFile(const std::string& path, const std::string& bytes, mode_t mode) {
   std::string temp = path + ".tmp-XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
+  Step(FileStep::kCreateTemp, path);
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return false;
   temp = name.data();
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  Step(FileStep::kWriteStart, path);
+  const size_t half = bytes.size() / 2;
+  const std::string_view all = bytes;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, all.substr(0, half));
+  if (ok) Step(FileStep::kWriteMiddle, path);
+  ok = ok && WriteAll(fd, all.substr(half));
+  if (ok) Step(FileStep::kFlush, path);
+  ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
+  if (ok) Step(FileStep::kRename, path);
   ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
+  Step(FileStep::kRenamed, path);
   // Make the rename itself durable; a failure here leaves a complete file.
   const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
@@ -102,6 +122,9 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool RemoveFile(const std::string& path) {
+  Step(FileStep::kRemove, path);
+  return ::unlink(path.c_str()) == 0;
+}
 
 }  // namespace kakikomi

@@ -24,4 +24,20 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::string* bytes);
 bool FileExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 
+// The points of a file replacement and of a removal, in order, at which a
+// test can stop the process to show that a save killed anywhere loses
+// nothing. `path` is the file being replaced or removed.
+enum class FileStep {
+  kCreateTemp,   // before the temporary file is created
+  kWriteStart,   // created, nothing written
+  kWriteMiddle,  // half of the bytes written
+  kFlush,        // all written, not yet flushed
+  kRename,       // flushed and closed, not yet renamed
+  kRenamed,      // renamed over the old file, folder not yet flushed
+  kRemove,       // before a file is removed
+};
+using FileStepHook = void (*)(FileStep step, const std::string& path);
+// Installs `hook` (nullptr: none) for the whole process.
+void SetFileStepHook(FileStepHook hook);
+
 }  // namespace kakikomi
