@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   const std::string origin = std::string("chrome-extension://") + bridge::kExtensionId + "/";
   if (argc >= 2 && origin != argv[1]) {
     bridge::LogReason(std::string("refused a start by ") + argv[1]);
-    return 0;
+    return 1;
   }
 
   // stdout is the message stream: anything else printed there would break
@@ -102,10 +102,10 @@ int main(int argc, char** argv) {
   if (stream_out < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return 0;
 
   bridge::NativeHostChannel channel(STDIN_FILENO, stream_out);
-  // Nothing is ever saved, so a browser that has gone ends the run at once.
-  channel.SetOnClosed([] { std::_Exit(0); });
-
   std::optional<bridge::StartMessage> start;
+  // Nothing is ever saved, so a browser that has gone ends the run at once;
+  // before a start message it was never a browser's stream.
+  channel.SetOnClosed([&start] { std::_Exit(start ? 0 : 1); });
   channel.dispatcher().On("start", [&](const nlohmann::json& message) {
     std::string reason;
     if (!start) start = bridge::ParseStart(message, &reason);
@@ -113,7 +113,11 @@ int main(int argc, char** argv) {
   });
   while (!start && channel.ReceiveOne(kStartWaitMilliseconds)) {
   }
-  if (!start) return 0;
+  // The stream's end or fault has been logged; silence has not.
+  if (!start) {
+    if (!channel.closed()) bridge::LogReason("no start message from the browser");
+    return 1;
+  }
 
   QtHost host;
   ScopedHost host_scope(&host);

@@ -4,9 +4,11 @@
 // to stderr.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/host.h"
+#include "engine/dom/standalone_document.h"
 
 namespace kakikomi::cli {
 
@@ -21,6 +23,11 @@ class CliHost : public Host {
 
   // True once a question was answered no because --yes was not given.
   bool declined() const { return declined_; }
+
+  // The page file `path` parsed, or null with a one-line `error`. Files no
+  // browser would show as a page are refused: empty ones, and binary data
+  // (zero bytes near the start of a page that is not UTF-16).
+  static std::shared_ptr<StandaloneDocument> LoadPage(const std::string& path, std::string* error);
 
  private:
   std::string path_;

@@ -1,6 +1,7 @@
 // kakikomi backup export FILE / import FILE [--yes]: the desktop program's
 // backup file, written and loaded through the same engine steps.
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/form_input_eng.h"
 #include "engine/data/backup.h"
@@ -25,6 +26,9 @@ int Usage() {
 }
 
 int Export(const std::string& file, const std::string& home) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored))
+    return Fail(file + " is a folder: name the backup file to write");
   CMainData main;
   CData data;
   std::string error;

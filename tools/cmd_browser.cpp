@@ -35,7 +35,8 @@ int Register(const std::vector<std::string>& options) {
   }
   std::error_code error;
   const fs::path absolute = fs::absolute(host, error);
-  if (host.empty() || error || !fs::is_regular_file(absolute, error)) {
+  if (host.empty() || error || !fs::is_regular_file(absolute, error) ||
+      ::access(absolute.c_str(), X_OK) != 0 || fs::file_size(absolute, error) == 0) {
     std::fprintf(stderr, "kakikomi browser register: no quick-input program at '%s'\n",
                  host.c_str());
     return 1;

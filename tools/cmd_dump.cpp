@@ -16,6 +16,7 @@
 #include "engine/core/label_extraction.h"
 #include "engine/core/page_element_table.h"
 #include "engine/dom/standalone_document.h"
+#include "tools/cli_host.h"
 #include "tools/commands.h"
 
 namespace kakikomi::cli {
@@ -87,7 +88,7 @@ int RunDump(const std::vector<std::string>& args) {
   }
   try {
     std::string error;
-    std::shared_ptr<StandaloneDocument> page = StandaloneDocument::Load(args[0], &error);
+    std::shared_ptr<StandaloneDocument> page = CliHost::LoadPage(args[0], &error);
     if (!page) {
       std::fprintf(stderr, "kakikomi dump: %s\n", error.c_str());
       return 1;

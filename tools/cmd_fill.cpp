@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,11 @@
 #include "engine/data/main_data.h"
 #include "engine/data/profile_json.h"
 #include "engine/data/reg_read.h"
+#include "engine/data/safe_file.h"
 #include "engine/data/stored_profile.h"
 #include "engine/dom/filled_page.h"
 #include "engine/dom/standalone_document.h"
+#include "tools/cli_host.h"
 #include "tools/commands.h"
 
 namespace kakikomi::cli {
@@ -111,20 +112,14 @@ class FixedDateClock : public Clock {
   CalendarDate today_;
 };
 
-bool ReadFile(const std::string& path, std::string* content) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  *content = buffer.str();
-  return !in.bad();
-}
+// A profile file is a few hundred bytes of JSON.
+constexpr size_t kMaxProfileFileBytes = 1 << 20;
 
 // The profile of --profile, derived into `data` like a stored one.
 bool LoadProfileFile(const std::string& path, CMainData* main, CData* data, std::string* error) {
   std::string json;
-  if (!ReadFile(path, &json)) {
-    *error = "cannot read the profile " + path;
+  if (!ReadSmallFile(path, kMaxProfileFileBytes, &json)) {
+    *error = "cannot read the profile " + path + " (missing, not a file, or over 1 MB)";
     return false;
   }
   if (!ReadProfileJson(json, main, error)) {
@@ -181,7 +176,7 @@ int RunFill(const std::vector<std::string>& args) {
             : LoadProfileFile(options.profile, main.get(), data.get(), &error);
     if (!loaded) return Fail(error);
 
-    std::shared_ptr<StandaloneDocument> page = StandaloneDocument::Load(options.page, &error);
+    std::shared_ptr<StandaloneDocument> page = CliHost::LoadPage(options.page, &error);
     if (!page) return Fail(error);
 
     StandaloneView view(page);
@@ -196,12 +191,9 @@ int RunFill(const std::vector<std::string>& args) {
       ++index;
     }
 
-    if (!options.html.empty()) {
-      std::ofstream out(options.html, std::ios::binary | std::ios::trunc);
-      out << SerializeFilledPage(*page);
-      out.close();
-      if (!out) return Fail("cannot write " + options.html);
-    }
+    // Written whole or not at all, so a failed run never leaves half a page.
+    if (!options.html.empty() && !ReplaceFile(options.html, SerializeFilledPage(*page), 0644))
+      return Fail("cannot write " + options.html);
     std::cout << writes.dump(2, ' ', false, ordered_json::error_handler_t::replace) << '\n';
     return 0;
   } catch (const std::exception& e) {

@@ -22,6 +22,8 @@ class CmdBrowserTest : public ::testing::Test {
     host_ = home_ + "/opt/hayate";
     fs::create_directories(fs::path(host_).parent_path());
     std::ofstream(host_) << "#!/bin/sh\n";
+    // The browsers run the host: only an executable file is one.
+    fs::permissions(host_, fs::perms::owner_all, fs::perm_options::add);
   }
   void TearDown() override { fs::remove_all(home_); }
 

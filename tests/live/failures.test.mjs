@@ -110,7 +110,7 @@ describe('with hayate', () => {
     await next.close();
   });
 
-  test('garbage on its input ends hayate quietly', { timeout: 30000 }, async () => {
+  test('garbage on its input ends hayate with a failure', { timeout: 30000 }, async () => {
     const host = spawn(live.hayatePath, [`chrome-extension://pjdnkabdmfgjfncgjgkjmeacmhfnlamn/`], {
       env: { ...process.env, HAKOBUNE_HOME: home }, stdio: ['pipe', 'pipe', 'pipe'],
     });
@@ -129,7 +129,7 @@ describe('with hayate', () => {
     huge.writeUInt32LE(0x7fffffff);
     host.stdin.write(huge);
     const code = await live.within(15000, exited, 'hayate to end');
-    assert.equal(code, 0);
+    assert.equal(code, 1);
     assert.match(stderr, /not valid JSON/);
     assert.match(stderr, /over the limit/);
   });
