@@ -3,7 +3,8 @@
 # and runs each for SECONDS (default 60), one after the other, from seeds
 # made of the project's own fixtures (and the outside corpus of pages when it
 # is there). A crash, a leak, a sanitizer report, an input that takes over a
-# second or more than 2 GB fails the run; the input is kept in
+# second (FUZZ_TIMEOUT, wall-clock: raise it on a machine shared with
+# builds) or more than 2 GB fails the run; the input is kept in
 # fuzz-artifacts/TARGET/, named in the output. Inputs that once failed are
 # kept in fuzz/regressions/TARGET/ and are run first, every time.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
@@ -12,6 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
+timeout=${FUZZ_TIMEOUT:-1}
 [ ${#targets[@]} -gt 0 ] || targets=(page data_file registry backup native_messaging)
 
 bash scripts/setup.sh --fuzz
@@ -53,13 +55,13 @@ for target in "${targets[@]}"; do
   mapfile -t seeds < <(seed_dirs "$target")
   log=$work/$target.log
   echo "fuzz: $target for ${seconds}s (failing inputs go to $artifacts/)"
-  if [ -d "fuzz/regressions/$target" ] && ! build-fuzz/bin/fuzz_$target -timeout=1 \
+  if [ -d "fuzz/regressions/$target" ] && ! build-fuzz/bin/fuzz_$target -timeout="$timeout" \
       -close_fd_mask=3 -rss_limit_mb=2048 -artifact_prefix="$artifacts/" fuzz/regressions/$target/* >"$log" 2>&1; then
     echo "fuzz: $target FAILED on a kept regression input; see $log and $artifacts/"
     failed+=("$target")
     continue
   fi
-  if build-fuzz/bin/fuzz_$target -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+  if build-fuzz/bin/fuzz_$target -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
       -max_len=1048576 -close_fd_mask=3 -artifact_prefix="$artifacts/" \
       "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     echo "fuzz: $target clean: $(grep -E '^Done' "$log" || true)"
