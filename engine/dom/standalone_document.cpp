@@ -291,14 +291,24 @@ std::shared_ptr<StandaloneDocument> StandaloneDocument::LoadFile(const std::stri
   if (failed) return fail("cannot be read");
   if (static_cast<long long>(bytes.size()) > kMaxPageBytes)
     return fail("larger than 64 MB, not read as a page");
-  return Parse(bytes, path, state, error);
+  // The raw bytes are not needed once decoded; freeing them before the
+  // parse lowers the peak memory of large pages by a page's size.
+  DecodedPage decoded = DecodeHtmlBytes(bytes);
+  std::string().swap(bytes);
+  return ParseDecoded(std::move(decoded), path, state, error);
 }
 
 std::shared_ptr<StandaloneDocument> StandaloneDocument::Parse(std::string_view bytes,
                                                               const std::string& path,
                                                               LoadState& state,
                                                               std::string* error) {
-  DecodedPage decoded = DecodeHtmlBytes(bytes);
+  return ParseDecoded(DecodeHtmlBytes(bytes), path, state, error);
+}
+
+std::shared_ptr<StandaloneDocument> StandaloneDocument::ParseDecoded(DecodedPage decoded,
+                                                                     const std::string& path,
+                                                                     LoadState& state,
+                                                                     std::string* error) {
   ParsedHtml parsed = ParseHtml(decoded.utf8);
   if (!parsed.error.empty()) {
     if (error) *error = (path.empty() ? std::string("page") : path) + ": " + parsed.error;

@@ -17,6 +17,7 @@
 namespace kakikomi {
 
 class StandaloneDocument;
+struct DecodedPage;
 
 // One listed element of a form. Texts cross the engine interface as CP932.
 class StandaloneControl : public FormControl {
@@ -127,6 +128,9 @@ class StandaloneDocument : public HtmlDocument {
   struct LoadState;
   friend class StandaloneControl;
   StandaloneDocument() = default;
+  static std::shared_ptr<StandaloneDocument> ParseDecoded(DecodedPage decoded,
+                                                          const std::string& path, LoadState& state,
+                                                          std::string* error);
   static std::shared_ptr<StandaloneDocument> Parse(std::string_view bytes, const std::string& path,
                                                    LoadState& state, std::string* error);
   static std::shared_ptr<StandaloneDocument> LoadFile(const std::string& path, LoadState& state,
