@@ -130,10 +130,16 @@ std::string RomajiCapitalize(const std::string& text) {
   if (text.empty()) return text;
   const int first = CharLengthAt(text, 0);
   std::string result = text.substr(0, first);
-  for (size_t at = first; at < text.size(); at += CharLengthAt(text, at)) {
+  // Only marks are dropped: small letters stay (a name typed as "Taro"), and
+  // a name in full-width letters keeps them, made small.
+  for (size_t at = first; at < text.size();) {
+    const int length = CharLengthAt(text, at);
     const char c = text[at];
-    if (c >= 'A' && c <= 'Z' && CharLengthAt(text, at) == 1)
-      result += static_cast<char>(c - 'A' + 'a');
+    if (length == 2)
+      result += ToLower(text.substr(at, 2));
+    else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+      result += ToLower(std::string(1, c));
+    at += length;
   }
   return result;
 }

@@ -28,8 +28,8 @@ bool FillName(int variant, const std::string& entry_label, int index, PageElemen
 // with small letters wants names with capital initials.
 bool ContainsVowel(const std::string& a, const std::string& b);
 
-// YAMADA -> Yamada: the first character kept, the capitals after it made
-// small, everything else after it dropped.
+// YAMADA -> Yamada: the first character kept, the letters after it made
+// small, single-byte marks after it (apostrophes, hyphens, spaces) dropped.
 std::string RomajiCapitalize(const std::string& text);
 
 }  // namespace kakikomi
