@@ -43,10 +43,10 @@ const RuleWords& Words() {
   return words;
 }
 
-constexpr int kShortSkipRest = 20;       // what a skip word leaves below this breaks the chain
-constexpr int kAgeMarkWindow = 3;        // bytes after the box that may hold 歳 or 才
-constexpr int kShortHyphenText = 5;      // a hyphen text between two postal code boxes
-constexpr int kShortEntryLabel = 9;      // an address continuation box's label at most
+constexpr int kShortSkipRest = 20;   // what a skip word leaves below this breaks the chain
+constexpr int kAgeMarkWindow = 3;    // bytes after the box that may hold 歳 or 才
+constexpr int kShortHyphenText = 5;  // a hyphen text between two postal code boxes
+constexpr int kShortEntryLabel = 9;  // an unlabelled address continuation box's label is shorter
 constexpr int kConfirmBelowWindow = 50;  // bytes after the box that may ask to confirm
 
 // Whether `mode` has a value slot at `index`.
