@@ -5,12 +5,11 @@
 #include "engine/base/sjis_text.h"
 #include "engine/data/birth_date_text.h"
 #include "engine/text/box_row.h"
+#include "engine/text/field_codes.h"
 #include "engine/text/label_text.h"
 
 namespace kakikomi {
 namespace {
-
-constexpr int kFieldEra = 1060;  // an era name was just chosen in a list
 
 // Marks that follow a year box and a month box, and the words that begin
 // with 年 without closing a year.
