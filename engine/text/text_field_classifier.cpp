@@ -4,6 +4,7 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/core/label_extraction.h"
+#include "engine/text/address_fields.h"
 #include "engine/text/birth_fields.h"
 #include "engine/text/contact_fields.h"
 #include "engine/text/field_codes.h"
@@ -142,11 +143,6 @@ auto Sets(RuleRun& r, int item) {
   return [&r, item](const std::string&) { r.kind = item; };
 }
 
-bool IsBuildingLabel(const RuleRun& r) {
-  return (r.Pass1() && Holds(r.label, r.data.BuildingAttrWords)) ||
-         Holds(r.label, r.data.BuildingLabelWords);
-}
-
 // --- Normalising the label ---
 
 void NotAfterOther(RuleRun& r) {
@@ -155,7 +151,8 @@ void NotAfterOther(RuleRun& r) {
 }
 
 void TurnCompanyInBuilding(RuleRun& r) {
-  if (IsAddressPartCode(r.Code()) && Contains(r.label, Words().company) && IsBuildingLabel(r))
+  if (IsAddressPartCode(r.Code()) && Contains(r.label, Words().company) &&
+      IsBuildingText(r.label, r.data, r.table.PassNumber))
     r.label = ReplaceAll(r.label, Words().company, Words().company_turned);
 }
 
