@@ -2,14 +2,16 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/text/box_row.h"
+#include "engine/text/field_codes.h"
 #include "engine/text/label_text.h"
 
 namespace kakikomi {
 namespace {
 
-constexpr int kFieldZip = 2120;  // the postal code's field code
-constexpr int kAddressPartsFirst = 2140;
-constexpr int kAddressPartsLast = 2178;
+// Codes of the address family that no box is given but whose ranges decide
+// what a following box may take.
+constexpr int kAddressWholeLast = 2149;
+constexpr int kAddressRestFirst = 2152, kAddressRestLast = 2159;
 
 // A postal-code pair is two boxes joined by a short hyphen text; a wide box
 // right after the code with nothing between is another item.
@@ -133,7 +135,8 @@ std::string FillFollowingBox(int textarea, std::string label, int index, PageEle
       take(town_on, town_on, kAddressTownOn);
     else
       take(block_on, block_on, kAddressTownOn);
-  } else if (code == kAddressPartsFirst || (code >= kAddressWhole && code <= 2149)) {
+  } else if (code == kFieldAddressPartsFirst ||
+             (code >= kAddressWhole && code <= kAddressWholeLast)) {
     if (IsTownText(label, data, pass))
       take(town_on, town_on, kAddressTownOnTown);
     else if (banchi)
@@ -144,7 +147,7 @@ std::string FillFollowingBox(int textarea, std::string label, int index, PageEle
     const bool moved = (banchi && take(block_on, block_on, kAddressBanchiOn)) ||
                        (building_label && take(building, p.bldg, kAddressBuilding));
     if (!moved && rest) take(building, p.bldg, kAddressBuilding);
-  } else if (code >= 2152 && code <= 2159) {
+  } else if (code >= kAddressRestFirst && code <= kAddressRestLast) {
     if (rest) take(building, p.bldg, kAddressBuilding);
   } else if (code == kAddressBanchiOn) {
     if (building_label) take(building, p.bldg, kAddressBuilding);
@@ -191,7 +194,7 @@ bool FillAddress(int textarea, int part, const std::string& label, int index,
   pieces.bldg = data.Building;
 
   const int code = table.LastFieldCode;
-  const std::string value = code >= kAddressPartsFirst && code <= kAddressPartsLast
+  const std::string value = IsAddressPartCode(code)
                                 ? FillFollowingBox(textarea, label, index, table, data, pieces)
                                 : FillFirstBox(textarea, part, label, index, table, data, pieces);
   if (value.empty()) return false;

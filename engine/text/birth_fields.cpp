@@ -5,15 +5,13 @@
 #include "engine/base/sjis_text.h"
 #include "engine/data/birth_date_text.h"
 #include "engine/text/box_row.h"
+#include "engine/text/field_codes.h"
 #include "engine/text/label_text.h"
 
 namespace kakikomi {
 namespace {
 
-constexpr int kFieldEra = 1060;  // an era name was just chosen in a list
-
-// Marks that follow a year box and a month box, and the words that begin
-// with 年 without closing a year.
+// Marks that follow a year box and a month box.
 const std::vector<std::string>& YearMarks() {
   static const std::vector<std::string> marks = {Sjis("年"), "/",        Sjis("／"), "-",
                                                  Sjis("－"), Sjis("ー"), Sjis("―")};
@@ -24,20 +22,28 @@ const std::vector<std::string>& MonthMarks() {
                                                  Sjis("－"), Sjis("ー"), Sjis("―")};
   return marks;
 }
-const std::vector<std::string>& AgeWords() {
-  static const std::vector<std::string> words = {Sjis("年齢"), Sjis("年代"), Sjis("年令")};
-  return words;
-}
-// A western year written out in an example: its century.
-const std::vector<std::string>& CenturyWords() {
-  static const std::vector<std::string> words = {"19", Sjis("１９"), "20", Sjis("２０")};
-  return words;
-}
 
 bool StartsWithAny(const std::string& text, const std::vector<std::string>& words) {
   for (const std::string& word : words)
     if (StartsNear(text, word)) return true;
   return false;
+}
+
+// Words that begin with 年 without closing a year.
+const std::vector<std::string>& AgeWords() {
+  static const std::vector<std::string> words = {Sjis("年齢"), Sjis("年代"), Sjis("年令")};
+  return words;
+}
+// Whether the text after a box begins with the label of another date field,
+// whose 年 and 月 close nothing of this box.
+bool BeginsWithNextBirthLabel(const std::string& after) {
+  return StartsNear(after, Sjis("生年月日"));
+}
+
+// A western year written out in an example: its century.
+const std::vector<std::string>& CenturyWords() {
+  static const std::vector<std::string> words = {"19", Sjis("１９"), "20", Sjis("２０")};
+  return words;
 }
 
 bool EndsWithWord(const std::string& text, const std::string& word) {
@@ -109,16 +115,17 @@ int PieceAskedFor(int mode, const std::string& label, int index, const PageEleme
   const std::string& after = table.ControlLabels[1];
   const std::string& before = table.ControlLabels[0];
   if (BoxRow(table, mode, index, 1)) {
+    if (BeginsWithNextBirthLabel(after)) return kBirthWholeDate;
+    // 年齢, 年代 and 年令 begin with 年 but close no year.
     if (StartsWithAny(after, YearMarks()) && !StartsWithAny(after, AgeWords()))
       return YearPieceOfRow(label, table, data);
-    // 年齢, 年代 and 年令 begin with 年 but close no year.
     return StartsNear(after, Sjis("月")) ? kBirthMonth : kBirthWholeDate;
   }
   int piece = kBirthWholeDate;
   if (StartsNear(after, Sjis("年")) || EndsNear(before, Sjis("西暦"))) piece = kBirthWesternYear;
   if (table.LastFieldCode == kFieldEra || LabelEndsInEra(label, data)) piece = kBirthEraYear;
   if (LabelEndsInCentury(label, data)) piece = kBirthTwoDigitYear;
-  if (StartsWithAny(after, AgeWords())) piece = kBirthWholeDate;
+  if (StartsWithAny(after, AgeWords()) || BeginsWithNextBirthLabel(after)) piece = kBirthWholeDate;
   return piece;
 }
 

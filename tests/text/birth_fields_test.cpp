@@ -34,6 +34,8 @@ TEST_F(BirthFieldsTest, PieceEachBoxAsksFor) {
       {"in a row the era wins over the century", "ttt", 0, 0, "昭和19", "", "年", -1, 2, "50"},
       {"the month box of a row", "ttt", 0, 0, "生年月日", "", "月", -1, 10, "4"},
       {"年齢 closes no year", "ttt", 0, 0, "生年月日", "", "年齢", -1, 0, "1975/04/09"},
+      {"the next field's 生年月日 closes no year", "tt", 0, 0, "生年月日", "生年月日",
+       "生年月日（配偶者）", -1, 0, "1975/04/09"},
       // The boxes after a year and a month.
       {"month after a year", "ttt", 0, 10, "", "年", "月", 1020, 10, "4"},
       {"month after a slash", "ttt", 0, 10, "", "/", "/", 1020, 10, "4"},
@@ -45,6 +47,8 @@ TEST_F(BirthFieldsTest, PieceEachBoxAsksFor) {
       {"era box alone", "ts", 0, 0, "昭和", "昭和", "年", -1, 2, "50"},
       {"alone the century wins over the era", "ts", 0, 0, "昭和19", "昭和19", "年", -1, 3, "75"},
       {"alone before 年齢", "ts", 0, 0, "生年月日", "生年月日", "年齢", -1, 0, "1975/04/09"},
+      {"alone before the next 生年月日", "ts", 0, 0, "生年月日", "生年月日", "生年月日（配偶者）",
+       -1, 0, "1975/04/09"},
       {"whole date", "t", 0, 0, "生年月日", "生年月日", "", -1, 0, "1975/04/09"},
       // Tel boxes.
       {"tel row", "lll", 3, 0, "生年月日", "", "年", -1, 1, "1975"},
