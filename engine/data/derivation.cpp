@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/sjis_text.h"
+#include "engine/data/birth_date_text.h"
 #include "engine/data/reg_read.h"
 
 namespace kakikomi {
@@ -25,17 +26,6 @@ constexpr EraSpan kEras[] = {
     {INT64_MAX, 2018},  // 令和
 };
 
-// The birth-date text formats by SetInputBirth; an unknown value uses the first.
-struct BirthFormat {
-  const char* separators[3];  // after the year, after the month, after the day
-  bool padded;                // month and day with a leading zero below 10
-};
-constexpr BirthFormat kBirthFormats[] = {
-    {{"/", "/", ""}, true},  {{"/", "/", ""}, false}, {{"-", "-", ""}, true},
-    {{"-", "-", ""}, false}, {{"", "", ""}, true},    {{"年", "月", "日"}, false},
-    {{".", ".", ""}, true},
-};
-
 const char* const kNoWord = "****";
 
 int Saturate(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
@@ -51,8 +41,6 @@ std::string Word(const WordTable& table, int index) {
   if (index < 0 || index > table.last || static_cast<size_t>(index) >= table.size()) return kNoWord;
   return table[index];
 }
-
-std::string Padded(int n, const std::string& text) { return n < 10 ? "0" + text : text; }
 
 }  // namespace
 
@@ -133,13 +121,7 @@ void CRegRead::GetPrivateData(CMainData* main, int8_t user, CData* data) {
   p.Address = p.ToDouHuKenName + u.ShiKuGun + u.ChouSon + u.BanChi + space + u.Building;
   p.AddressLocal = u.ShiKuGun + u.ChouSon + u.BanChi;
 
-  const size_t format_index =
-      main->SetInputBirth < std::size(kBirthFormats) ? main->SetInputBirth : 0;
-  const BirthFormat& format = kBirthFormats[format_index];
-  const std::string month = format.padded ? Padded(p.Month, p.MonthHankaku) : p.MonthHankaku;
-  const std::string day = format.padded ? Padded(p.Day, p.DayHankaku) : p.DayHankaku;
-  p.BirthDate = p.YearHankaku + Sjis(format.separators[0]) + month + Sjis(format.separators[1]) +
-                day + Sjis(format.separators[2]);
+  p.BirthDate = BirthDateText(main->SetInputBirth, p);
 
   p.MailAddress = u.MailAccount + "@" + u.MailDomain;
   p.MobileMailAddress = u.MobileMailAccount + "@" + u.MobileMailDomain;

@@ -1,12 +1,250 @@
 #include "engine/text/address_fields.h"
 
-namespace kakikomi {
+#include "engine/base/sjis_text.h"
+#include "engine/text/box_row.h"
+#include "engine/text/field_codes.h"
+#include "engine/text/label_text.h"
 
-// Not written yet: record nothing.
-bool FillZip(int, int, PageElementTable&, const CData&) { return false; }
-bool FillAddress(int, int, const std::string&, int, PageElementTable&, const CData&) {
+namespace kakikomi {
+namespace {
+
+// Codes of the address family that no box is given but whose ranges decide
+// what a following box may take.
+constexpr int kAddressWholeLast = 2149;
+constexpr int kAddressRestFirst = 2152, kAddressRestLast = 2159;
+
+// A postal-code pair is two boxes joined by a short hyphen text; a wide box
+// right after the code with nothing between is another item.
+constexpr int kShortJoinBytes = 5;
+constexpr int kWideBoxSize = 25;
+// A box of at most this many characters has no room for the hyphen.
+constexpr int kZipDigits = 7;
+
+bool AnyWordIn(const WordTable& table, const std::string& text) {
+  return table.FirstContainedIn(text) >= 0;
+}
+
+// Words of a label that asks for a job title, which a "post" name attribute
+// can be mistaken for.
+bool AsksForJobTitle(const std::string& before) {
+  return EndsNear(before, Sjis("役職")) || StartsNear(before, Sjis("職名"));
+}
+
+bool StartsWithHyphen(const std::string& text, const CData& data) {
+  for (size_t i = 0; i <= data.HyphenChars.last && i < data.HyphenChars.size(); ++i)
+    if (StartsNear(text, data.HyphenChars[i])) return true;
   return false;
 }
-int HyphenHint(const std::string&, const CData&) { return 0; }
+
+// The address pieces the boxes are filled from.
+struct AddressPieces {
+  std::string zip, pref, city, town, block, bldg;
+};
+
+// The page text holds 東京 where the profile says 東京都 (label extraction
+// shortens it), so a prefecture is looked for in a tag in that form.
+std::string PrefectureAsPageHoldsIt(const std::string& pref) {
+  return ReplaceAll(pref, Sjis("東京都"), Sjis("東京"));
+}
+
+// The first address box: everything not filled yet. Returns the value.
+std::string FillFirstBox(int textarea, int part, std::string label, int index,
+                         PageElementTable& table, const CData& data, const AddressPieces& p) {
+  const std::string space = Sjis("　");
+  std::string value = p.city + p.town + p.block + space + p.bldg;
+  table.AddressDone.fill(1);
+  if (table.ToDouHuKenDone != 1) {
+    value = p.pref + value;
+    table.ToDouHuKenDone = 1;
+    if (table.ZipDone != 1) {
+      value = p.zip + value;
+      table.ZipDone = 1;
+    }
+  }
+  if (table.ControlLabels[0].empty()) label = FirstSegment(table.ControlLabels[1]);
+
+  if (part == 1) {
+    table.LastFieldCode = IsBanchiText(label, data)                   ? kAddressFromCityBanchi
+                          : IsTownText(label, data, table.PassNumber) ? kAddressFromCityTown
+                                                                      : kAddressFromCity;
+    return value;
+  }
+  table.LastFieldCode = kAddressWhole;
+  // A text box right before the prefecture list that holds the user's
+  // prefecture is the postal code box.
+  if (part == 0 && textarea == 0 && !p.pref.empty()) {
+    const int position = BoxPosition(table, kBoxText, index);
+    if (position >= 0 && position + 1 < kPositionCapacity &&
+        table.ElementKinds[position + 1] == kKindSelect &&
+        Contains(table.ControlTags[1], PrefectureAsPageHoldsIt(p.pref))) {
+      value = TextMaxLength(table, index) > kZipDigits ? data.ZipUpper + "-" + data.ZipLower
+                                                       : data.ZipUpper + data.ZipLower;
+      table.ZipDone = 1;
+      table.LastFieldCode = kFieldZip;
+    }
+  }
+  return value;
+}
+
+// A following address box: moves the trailing parts the label asks for out
+// of the previous box. Returns the value, empty when nothing moved.
+std::string FillFollowingBox(int textarea, std::string label, int index, PageElementTable& table,
+                             const CData& data, const AddressPieces& p) {
+  const std::string next = FirstSegment(table.ControlLabels[1]);
+  const int position =
+      textarea ? (index >= 0 && index < kTextAreaCapacity ? table.TextAreaPositions[index] : -1)
+               : BoxPosition(table, kBoxText, index);
+  if (table.ControlLabels[0].empty()) {
+    label = next;
+  } else if (next.size() > 1 && position > 0 && table.PassNumber == 0 &&
+             Contains(label, Sjis("市区")) && table.ElementKinds[position - 1] == kKindText) {
+    // The previous box already holds the city, so this box's own label
+    // stands after it.
+    const int previous = table.KindIndex[position - 1];
+    if (previous >= 0 && previous < kTextCapacity && Contains(table.TextValue[previous], p.city))
+      table.CityInPrevious = 1;
+  }
+  if (table.CityInPrevious) label = next;
+
+  const std::string space = Sjis("　");
+  std::string value;
+  // Moves `moved` out of the previous box; this box records `recorded`.
+  auto take = [&](const std::string& moved, const std::string& recorded, int code) {
+    if (!RemoveFromPrevious(moved, textarea, index, table)) return false;
+    value = recorded;
+    table.LastFieldCode = code;
+    return true;
+  };
+  const std::string town_on = p.town + p.block + space + p.bldg;
+  const std::string block_on = p.block + space + p.bldg;
+  const std::string building = space + p.bldg;
+  const int pass = table.PassNumber;
+  const bool banchi = IsBanchiText(label, data);
+  const bool building_label = IsBuildingText(label, data, pass);
+  const bool rest = IsAddressRestText(label, data);
+
+  const int code = table.LastFieldCode;
+  if (code == kAddressFromCity) {
+    take(town_on, town_on, kAddressTownOn);
+  } else if (code == kAddressFromCityBanchi) {
+    take(building, p.bldg, kAddressBuilding);
+  } else if (code == kAddressFromCityTown) {
+    if (building_label && !banchi)
+      take(building, p.bldg, kAddressBuilding);
+    else if (IsTownAreaText(label, data))
+      take(town_on, town_on, kAddressTownOn);
+    else
+      take(block_on, block_on, kAddressTownOn);
+  } else if (code == kFieldAddressPartsFirst ||
+             (code >= kAddressWhole && code <= kAddressWholeLast)) {
+    if (IsTownText(label, data, pass))
+      take(town_on, town_on, kAddressTownOnTown);
+    else if (banchi)
+      take(block_on, block_on, kAddressTownOn);
+    else if (building_label || rest)
+      take(building, p.bldg, kAddressBuilding);
+  } else if (code == kAddressTownOn || code == kAddressTownOnTown) {
+    const bool moved = (banchi && take(block_on, block_on, kAddressBanchiOn)) ||
+                       (building_label && take(building, p.bldg, kAddressBuilding));
+    if (!moved && rest) take(building, p.bldg, kAddressBuilding);
+  } else if (code >= kAddressRestFirst && code <= kAddressRestLast) {
+    if (rest) take(building, p.bldg, kAddressBuilding);
+  } else if (code == kAddressBanchiOn) {
+    if (building_label) take(building, p.bldg, kAddressBuilding);
+  }
+  return value;
+}
+
+}  // namespace
+
+bool FillZip(int mode, int index, PageElementTable& table, const CData& data) {
+  if (BoxPosition(table, mode, index) < 0) return false;
+  const std::string& between = table.ControlLabels[1];
+  bool pair = false;
+  if (BoxRow(table, mode, index, 1)) {
+    if (table.PassNumber == 0 && between.empty())
+      pair = !(mode == kBoxText && table.TextSize[index + 1] > kWideBoxSize);
+    if (static_cast<int>(between.size()) < kShortJoinBytes && StartsWithHyphen(between, data))
+      pair = true;
+  }
+  if (table.PassNumber == 1 && AsksForJobTitle(table.ControlLabels[0])) return false;
+
+  if (pair) {
+    RecordRow(table, mode, index, {data.ZipUpper, data.ZipLower});
+  } else if (mode == kBoxTel) {
+    table.TelValue[index] = data.ZipPlain;
+  } else {
+    const int hint = HyphenHint(between, data);
+    const bool plain =
+        hint == 1 || (hint == 0 && data.ZipNoHyphen) || TextMaxLength(table, index) <= kZipDigits;
+    table.TextValue[index] = plain ? data.ZipPlain : data.ZipHyphen;
+  }
+  return true;
+}
+
+bool FillAddress(int textarea, int part, const std::string& label, int index,
+                 PageElementTable& table, const CData& data) {
+  if (index < 0 || index >= (textarea ? kTextAreaCapacity : kTextCapacity)) return false;
+  AddressPieces pieces;
+  if (table.ZipDone == 0) pieces.zip = Sjis("〒") + data.ZipUpper + "-" + data.ZipLower;
+  pieces.pref = data.ToDouHuKenName;
+  pieces.city = data.ShiKuGun;
+  pieces.town = data.ChouSon;
+  pieces.block = data.BanChi;
+  pieces.bldg = data.Building;
+
+  const int code = table.LastFieldCode;
+  const std::string value = IsAddressPartCode(code)
+                                ? FillFollowingBox(textarea, label, index, table, data, pieces)
+                                : FillFirstBox(textarea, part, label, index, table, data, pieces);
+  if (value.empty()) return false;
+  (textarea ? table.TextAreaValue[index] : table.TextValue[index]) = value;
+  return true;
+}
+
+int HyphenHint(const std::string& text, const CData& data) {
+  const std::string copy = ReplaceAll(ReplaceAll(text, Sjis("メール"), ""), "e-m", "");
+  for (const char* none : {"なし", "入れず", "入力せず"})
+    if (Contains(copy, Sjis(none))) return 1;
+  if (Contains(copy, Sjis("必要"))) return 2;
+  return AnyWordIn(data.HyphenChars, copy) ? 2 : 0;
+}
+
+bool RemoveFromPrevious(const std::string& value, int textarea, int index,
+                        PageElementTable& table) {
+  int position = -1;
+  if (textarea)
+    position = index >= 0 && index < kTextAreaCapacity ? table.TextAreaPositions[index] : -1;
+  else
+    position = BoxPosition(table, kBoxText, index);
+  if (position <= 0 || position >= kPositionCapacity) return false;
+  const int previous = table.KindIndex[position - 1];
+  std::string* slot = nullptr;
+  if (table.ElementKinds[position - 1] == kKindText && previous >= 0 && previous < kTextCapacity)
+    slot = &table.TextValue[previous];
+  else if (table.ElementKinds[position - 1] == kKindTextArea && previous >= 0 &&
+           previous < kTextAreaCapacity)
+    slot = &table.TextAreaValue[previous];
+  if (!slot || value.empty() || !Contains(*slot, value)) return false;
+  *slot = ReplaceAll(*slot, value, "");
+  return true;
+}
+
+bool IsTownText(const std::string& text, const CData& data, int pass) {
+  return (pass == 1 && AnyWordIn(data.TownAttrWords, text)) || AnyWordIn(data.TownLabelWords, text);
+}
+bool IsTownAreaText(const std::string& text, const CData& data) {
+  return AnyWordIn(data.TownAreaWords, text);
+}
+bool IsBanchiText(const std::string& text, const CData& data) {
+  return AnyWordIn(data.BanchiLabelWords, text);
+}
+bool IsBuildingText(const std::string& text, const CData& data, int pass) {
+  return (pass == 1 && AnyWordIn(data.BuildingAttrWords, text)) ||
+         AnyWordIn(data.BuildingLabelWords, text);
+}
+bool IsAddressRestText(const std::string& text, const CData& data) {
+  return AnyWordIn(data.AddressRestWords, text);
+}
 
 }  // namespace kakikomi

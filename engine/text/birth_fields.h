@@ -27,7 +27,6 @@ int FillBirth(int mode, int part, const std::string& label, int index, PageEleme
 
 // The whole date as the text around the box shows it (A after, B before the
 // box), else in the user's chosen format.
-std::string FormatBirthDate(const std::string& after, const std::string& before,
-                            const CData& data);
+std::string FormatBirthDate(const std::string& after, const std::string& before, const CData& data);
 
 }  // namespace kakikomi

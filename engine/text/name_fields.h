@@ -24,4 +24,12 @@ enum NameVariant : int {
 bool FillName(int variant, const std::string& entry_label, int index, PageElementTable& table,
               const CData& data);
 
+// Whether either text holds a lower-case vowel: a page that writes romaji
+// with small letters wants names with capital initials.
+bool ContainsVowel(const std::string& a, const std::string& b);
+
+// YAMADA -> Yamada: the first character kept, the letters after it made
+// small, single-byte marks after it (apostrophes, hyphens, spaces) dropped.
+std::string RomajiCapitalize(const std::string& text);
+
 }  // namespace kakikomi

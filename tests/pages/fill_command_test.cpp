@@ -37,14 +37,23 @@ TEST(FillCommandTest, FillsTheExamplePageAndWritesTheFilledPage) {
                " --today 2026-12-10 --html '" + html.string() + "'");
   ASSERT_EQ(result.status, 0);
   const nlohmann::json writes = nlohmann::json::parse(result.out);
-  ASSERT_EQ(writes.size(), 1u);
-  EXPECT_EQ(writes[0]["type"], "password");
-  EXPECT_EQ(writes[0]["name"], "login_pw");
+  ASSERT_FALSE(writes.empty());
+  int passwords = 0;
+  for (const nlohmann::json& write : writes) {
+    if (write["type"] != "password") continue;
+    ++passwords;
+    EXPECT_EQ(write["name"], "login_pw");
+  }
+  EXPECT_EQ(passwords, 1);
 
+  // Every value listed went into the written page.
   std::ifstream in(html);
   std::stringstream page;
   page << in.rdbuf();
-  EXPECT_NE(page.str().find(writes[0]["value"].get<std::string>()), std::string::npos);
+  for (const nlohmann::json& write : writes) {
+    SCOPED_TRACE(write.dump());
+    EXPECT_NE(page.str().find(write["value"].get<std::string>()), std::string::npos);
+  }
   fs::remove(html);
 }
 

@@ -1,0 +1,69 @@
+// Text boxes on real entry forms written by others (kept outside the
+// project): what the labels found there make of them, end to end through
+// the kakikomi command.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/run_kakikomi.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Expected {
+  const char* page;
+  const char* name;
+  const char* value;  // "" when the box must stay empty
+};
+
+TEST(CorpusTextBoxesTest, LabelsOnRealForms) {
+  const fs::path corpus = HAKOBUNE_CORPUS_DIR;
+  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  const fs::path profile = fs::path(HAKOBUNE_SOURCE_DIR) / "tests" / "pages" / "profile.json";
+
+  const Expected expected[] = {
+      // 氏名 as one box; a request textarea stays empty.
+      {"testplanisphere__hotel-example-site__reserve.html", "username", "佐藤　一郎"},
+      {"testplanisphere__hotel-example-site__reserve.html", "email", "ichiro@example.com"},
+      {"testplanisphere__hotel-example-site__reserve.html", "comment", ""},
+      {"testplanisphere__hotel-example-site__signup.html", "username", "佐藤　一郎"},
+      // Mail and its confirmation as email boxes; an inquiry textarea stays empty.
+      {"yuzu43025__mailformpro__bootstrap.html", "email", "ichiro@example.com"},
+      {"yuzu43025__mailformpro__bootstrap.html", "confirm_email", "ichiro@example.com"},
+      {"yuzu43025__mailformpro__bootstrap.html", "お問い合わせ内容", ""},
+      {"yuzu43025__mailformpro__example.html", "備考欄", ""},
+      // A company's name, a reminder answer and the mail magazine stay empty.
+      {"EC-CUBE__ec-cube2__mobile_entry_index.tpl", "company_name", ""},
+      {"EC-CUBE__ec-cube2__mobile_entry_index.tpl", "reminder_answer", ""},
+      {"EC-CUBE__ec-cube2__mobile_entry_index.tpl", "email", "ichiro@example.com"},
+      {"EC-CUBE__ec-cube2__v1.4.7_entry_index.tpl", "reminder_answer", ""},
+      {"EC-CUBE__ec-cube2__v1.4.7_entry_index.tpl", "email02", "ichiro@example.com"},
+      {"EC-CUBE__ec-cube2__v1.4.7_contact_index.tpl", "contents", ""},
+  };
+
+  std::map<std::string, std::map<std::string, std::string>> filled;  // page -> name -> value
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(std::string(e.page) + " " + e.name);
+    const fs::path page = corpus / e.page;
+    if (!fs::exists(page)) continue;
+    if (!filled.count(e.page)) {
+      const auto run = kakikomi::test_support::RunKakikomi(
+          "fill '" + page.string() + "' --profile '" + profile.string() + "' --today 2026-12-10");
+      ASSERT_EQ(run.status, 0);
+      auto& values = filled[e.page];
+      for (const auto& write : nlohmann::json::parse(run.out))
+        values.emplace(write["name"].get<std::string>(), write["value"].get<std::string>());
+    }
+    const auto& values = filled[e.page];
+    const auto it = values.find(e.name);
+    EXPECT_EQ(it == values.end() ? "" : it->second, e.value);
+  }
+}
+
+}  // namespace
