@@ -325,10 +325,14 @@ void CHakobuneDlg::ImportBackup() {
 }
 
 void CHakobuneDlg::Restart() {
-  QStringList args{"/waitterminate", QString::number(getpid())};
-  if (const std::string home = HakobuneHome(); !home.empty())
-    args << "--home" << QString::fromStdString(home);
-  QProcess::startDetached(QCoreApplication::applicationFilePath(), args);
+  if (launch_restart_) {
+    launch_restart_();
+  } else {
+    QStringList args{"/waitterminate", QString::number(getpid())};
+    if (const std::string home = HakobuneHome(); !home.empty())
+      args << "--home" << QString::fromStdString(home);
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), args);
+  }
   main_->RestartNeeded = 1;
   ExitRoutine();
 }

@@ -54,6 +54,10 @@ class CHakobuneDlg : public QDialog {
   // Where the pointer is, in screen coordinates.
   void SetPointerSource(std::function<QPoint()> pointer) { pointer_ = std::move(pointer); }
 
+  // Starts the new instance of a restart; by default this program again,
+  // told to wait for this process.
+  void SetRestartLauncher(std::function<void()> launch) { launch_restart_ = std::move(launch); }
+
   // Loads the dictionary and the stored data, places the dialog and
   // restores automatic input. False when the dialog ended already (result()
   // holds its end code: 1, or 2 after a failure).
@@ -106,6 +110,7 @@ class CHakobuneDlg : public QDialog {
 
   std::function<bool()> add_user_;
   std::function<QPoint()> pointer_;
+  std::function<void()> launch_restart_;
   bool ended_ = false;
 };
 

@@ -137,6 +137,7 @@ bool MainDialogLogic::Save() {
 }
 
 int MainDialogLogic::ExitSave(int dialog_x, int dialog_y, int palette_x, int palette_y) {
+  if (import_failed_) return 2;
   if (!SavesAtExit()) return 1;
   main_->PosX1 = dialog_x;
   main_->PosY1 = dialog_y;

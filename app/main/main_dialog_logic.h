@@ -111,7 +111,7 @@ class MainDialogLogic {
   bool SavesAtExit() const;
   // The exit routine's save, with the dialog's and the palette's top-left
   // corners. Returns the dialog's end code: 1, or 2 when the save failed
-  // (the user is told).
+  // (the user is told) or an import failed before.
   int ExitSave(int dialog_x, int dialog_y, int palette_x, int palette_y);
   // The desktop session ends: save what can be saved, quietly.
   void SessionEndSave();

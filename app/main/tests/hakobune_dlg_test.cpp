@@ -244,5 +244,60 @@ TEST_F(CHakobuneDlgTest, FirstStartRunsTheAddDialogBeforeTheMainDialog) {
   EXPECT_TRUE(std::filesystem::exists(ProfileFile(0)));
 }
 
+// A backup made from the menu, loaded back from the menu: the program
+// restarts on the loaded data.
+TEST_F(CHakobuneDlgTest, BackupWrittenAndLoadedFromTheMenuRestarts) {
+  StoreProfiles({"山田", "佐藤"});
+  const std::string backup = root_ + "/saved.dat";
+  {
+    auto dialog = Start();
+    host_.path = backup;
+    dialog->MenuAction(kMenuBackupWrite)->trigger();
+    ASSERT_TRUE(std::filesystem::exists(backup));
+    dialog->ExitRoutine();
+  }
+  StoreProfiles({"鈴木"});
+  main_ = CMainData();
+  auto dialog = Start();
+  int restarts = 0;
+  dialog->SetRestartLauncher([&] { ++restarts; });
+  host_.answer = true;
+  dialog->MenuAction(kMenuBackupRead)->trigger();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(host_.questions.size() == 1) << "only the import's own question";
+  CMainData next;
+  CRegRead::GetRegData(&next, &data_);
+  EXPECT_EQ(next.UserNumber, 1);
+  EXPECT_EQ(next.User[1].SeiKanji, Sjis("佐藤"));
+}
+
+// An import that was taken in but could not be saved ends the program at
+// once, as a failure.
+TEST_F(CHakobuneDlgTest, AnImportThatCannotBeSavedEndsWithoutSaving) {
+  StoreProfiles({"山田", "佐藤"});
+  const std::string backup = root_ + "/saved.dat";
+  {
+    auto dialog = Start();
+    host_.path = backup;
+    dialog->MenuAction(kMenuBackupWrite)->trigger();
+    dialog->ExitRoutine();
+  }
+  StoreProfiles({"鈴木"});
+  main_ = CMainData();
+  auto dialog = Start();
+  int restarts = 0;
+  dialog->SetRestartLauncher([&] { ++restarts; });
+  // The data folder cannot take files any more.
+  std::filesystem::remove_all(DataFolder());
+  ASSERT_TRUE(std::ofstream(DataFolder().substr(0, DataFolder().size() - 1)).good());
+  host_.messages.clear();
+  dialog->MenuAction(kMenuBackupRead)->trigger();
+  EXPECT_EQ(restarts, 0);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), 2);
+  EXPECT_EQ(host_.messages, std::vector<std::string>{"バックアップデータの読込に失敗しました。"});
+}
+
 }  // namespace
 }  // namespace kakikomi::app

@@ -290,7 +290,7 @@ TEST_F(MainDialogLogicTest, AfterAFailedImportNothingIsSaved) {
   main_.UserDataChanged = 1;
   logic_.ImportFailed();
   EXPECT_FALSE(logic_.SavesAtExit());
-  EXPECT_EQ(logic_.ExitSave(0, 0, 0, 0), 1);
+  EXPECT_EQ(logic_.ExitSave(0, 0, 0, 0), 2);
   logic_.SessionEndSave();
   CMainData next;
   CRegRead::GetRegData(&next, &data_);
