@@ -304,6 +304,20 @@ void CHakobuneDlg::ExitRoutine() {
   done(code);
 }
 
+void CHakobuneDlg::EndSession() {
+  if (ended_) return;
+  roll_timer_.stop();
+  unroll_timer_.stop();
+  main_->PosX1 = x();
+  main_->PosY1 = y();
+  logic_.SessionEndSave();
+  ended_ = true;
+  hide();
+  browser_->UnSetAutoInputHook();
+  main_->HookInstalled = 0;
+  done(1);
+}
+
 void CHakobuneDlg::ExportBackup() { CRegWrite::Backup(main_); }
 
 void CHakobuneDlg::ImportBackup() {

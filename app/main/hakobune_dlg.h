@@ -65,6 +65,9 @@ class CHakobuneDlg : public QDialog {
 
   // Saves and ends the dialog, without asking.
   void ExitRoutine();
+  // The session ends or the program is told to stop: saves what it can,
+  // without a word, and ends.
+  void EndSession();
 
   QAction* MenuAction(int id) const;
   const FillWorkers& fills() const { return fills_; }

@@ -89,6 +89,26 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   EXPECT_TRUE(LockHeld());
 }
 
+// A desktop that ends the session with a signal gets the data saved, as at
+// a log-off.
+TEST_F(ProgramTest, AStopSignalSavesAndEndsNormally) {
+  Prepare(first_);
+  first_.setArguments(Home());
+  first_.start();
+  ASSERT_TRUE(first_.waitForStarted(5000));
+  ASSERT_TRUE(WaitForLock());
+  const fs::path registry = root_ / "home" / "HOSHIZORA" / "Hakobune2.0" / "registry.json";
+  first_.terminate();
+  ASSERT_TRUE(first_.waitForFinished(10'000));
+  EXPECT_EQ(first_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first_.exitCode(), 0);
+  std::ifstream in(registry);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The sizes are written only by the save.
+  EXPECT_NE(text.find("Width1"), std::string::npos) << text;
+  EXPECT_FALSE(LockHeld());
+}
+
 TEST_F(ProgramTest, UninstallRemovesTheBrowserManifestsAndShowsNoDialog) {
   fs::create_directories(root_ / "config" / "chromium");
   const bridge::NativeHostInstaller installer((root_ / "config").string());
