@@ -6,8 +6,18 @@
 
 namespace kakikomi::bridge {
 
-// Native messaging host names (lower case, dots and underscores only).
+// Native messaging host names (lower case, dots and underscores only):
+// quick input, started per fill, and the relay to the running main program,
+// which the extension keeps connected while the browser runs.
 inline constexpr char kQuickInputHost[] = "jp.hoshizora.hayate";
+inline constexpr char kRelayHost[] = "jp.hoshizora.hakobune";
+
+// The main program's socket in $XDG_RUNTIME_DIR, which the relay connects to.
+inline constexpr char kRelaySocketName[] = "hakobune-bridge.sock";
+
+// Where the relay cannot watch the runtime folder for the socket to appear,
+// it tries to connect this often while the main program is not running.
+inline constexpr int kRelayRetryMilliseconds = 60'000;
 
 // The extension's fixed id, derived from the public key in its manifest.
 inline constexpr char kExtensionId[] = "pjdnkabdmfgjfncgjgkjmeacmhfnlamn";

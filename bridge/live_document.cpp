@@ -14,6 +14,7 @@ constexpr int kTabFrame = -1;
 constexpr int kTopFrame = 0;
 constexpr int kReadyStateLoading = 1;
 constexpr int kReadyStateComplete = 4;
+const char kComplete[] = "complete";
 
 ControlTag TagOf(const std::string& tag) {
   if (tag == "select") return ControlTag::kSelect;
@@ -80,7 +81,15 @@ LiveDocument::~LiveDocument() {
 }
 
 std::string LiveDocument::ReadyState() {
-  BrowserChannel::Reply reply = session_->Call({{"op", "readyState"}}, frame_);
+  // A document whose snapshot was taken complete stays so: the snapshot is
+  // what the engine fills.
+  if (snapshot_ && snapshot_->ready_state == kComplete) return kComplete;
+  // Until the snapshot is taken, one request both polls and, once the
+  // document is complete, brings the snapshot along.
+  const bool polling = !asked_;
+  json request = {{"op", polling ? "snapshot" : "readyState"}};
+  if (polling) request["whenComplete"] = true;
+  BrowserChannel::Reply reply = session_->Call(std::move(request), frame_);
   if (!reply.ok) return {};
   std::string reason;
   std::optional<std::string> state = ParseReadyState(reply.result, &reason);
@@ -88,16 +97,16 @@ std::string LiveDocument::ReadyState() {
     LogReason(reason);
     return {};
   }
+  if (polling && *state == kComplete) {
+    asked_ = true;
+    Adopt(reply.result);  // a malformed one leaves a document without forms
+  }
   return Utf8ToSjis(*state);
 }
 
-bool LiveDocument::EnsureSnapshot() {
-  if (asked_) return snapshot_.has_value();
-  asked_ = true;
-  BrowserChannel::Reply reply = session_->Call({{"op", "snapshot"}}, frame_);
-  if (!reply.ok) return false;
+bool LiveDocument::Adopt(const json& result) {
   std::string reason;
-  snapshot_ = ParseSnapshot(reply.result, &reason);
+  snapshot_ = ParseSnapshot(result, &reason);
   if (!snapshot_) {
     LogReason("frame " + std::to_string(frame_) + ": " + reason);
     return false;
@@ -110,6 +119,13 @@ bool LiveDocument::EnsureSnapshot() {
     forms_.push_back(std::move(form));
   }
   return true;
+}
+
+bool LiveDocument::EnsureSnapshot() {
+  if (asked_) return snapshot_.has_value();
+  asked_ = true;
+  BrowserChannel::Reply reply = session_->Call({{"op", "snapshot"}}, frame_);
+  return reply.ok && Adopt(reply.result);
 }
 
 int LiveDocument::FormCount() {
@@ -162,20 +178,38 @@ void LiveDocument::Flush() {
 
 std::shared_ptr<HtmlDocument> LiveDocumentView::RequestDocument() {
   BrowserChannel::Reply reply = session_->Call({{"op", "tab"}}, kTabFrame);
+  fresh_tab_.reset();
+  requested_.reset();
   if (!reply.ok) return nullptr;
-  return std::make_shared<LiveDocument>(session_, kTopFrame);
+  fresh_tab_ = std::move(reply.result);
+  // The top document is only named here; it is read when first asked, so
+  // the same object stands for the browser's document a moment later.
+  requested_ = std::make_shared<LiveDocument>(session_, kTopFrame);
+  return requested_;
 }
 
 int LiveDocumentView::BrowserReadyState() {
-  BrowserChannel::Reply reply = session_->Call({{"op", "tab"}}, kTabFrame);
-  if (!reply.ok) return -1;
+  json result;
+  if (fresh_tab_) {
+    result = std::move(*fresh_tab_);
+    fresh_tab_.reset();
+  } else {
+    BrowserChannel::Reply reply = session_->Call({{"op", "tab"}}, kTabFrame);
+    if (!reply.ok) return -1;
+    result = std::move(reply.result);
+  }
   std::string reason;
-  std::optional<TabState> tab = ParseTab(reply.result, &reason);
+  std::optional<TabState> tab = ParseTab(result, &reason);
   if (!tab) {
     LogReason(reason);
     return -1;
   }
-  return tab->status == "complete" ? kReadyStateComplete : kReadyStateLoading;
+  return tab->status == kComplete ? kReadyStateComplete : kReadyStateLoading;
+}
+
+std::shared_ptr<HtmlDocument> LiveDocumentView::BrowserDocument() {
+  if (requested_) return std::exchange(requested_, nullptr);
+  return RequestDocument();
 }
 
 }  // namespace kakikomi::bridge

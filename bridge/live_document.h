@@ -87,6 +87,8 @@ class LiveDocument : public HtmlDocument {
  private:
   // Takes the snapshot on first use; false when the frame gave none.
   bool EnsureSnapshot();
+  // Makes `result` this document's snapshot; false when it is malformed.
+  bool Adopt(const nlohmann::json& result);
 
   std::shared_ptr<LiveSession> session_;
   int frame_;
@@ -97,16 +99,23 @@ class LiveDocument : public HtmlDocument {
   std::vector<PendingWrite> writes_;
 };
 
+// The engine asks for the document, then the browser's state, then the
+// browser's document: one "tab" request answers all three, so that a page
+// that has loaded costs one round trip here.
 class LiveDocumentView : public DocumentView {
  public:
   explicit LiveDocumentView(BrowserChannel* channel)
       : session_(std::make_shared<LiveSession>(channel)) {}
   std::shared_ptr<HtmlDocument> RequestDocument() override;
   int BrowserReadyState() override;
-  std::shared_ptr<HtmlDocument> BrowserDocument() override { return RequestDocument(); }
+  std::shared_ptr<HtmlDocument> BrowserDocument() override;
 
  private:
   std::shared_ptr<LiveSession> session_;
+  // The answer of the last "tab" request, until the state is first asked.
+  std::optional<nlohmann::json> fresh_tab_;
+  // The document of the last request, until the browser's document is asked.
+  std::shared_ptr<HtmlDocument> requested_;
 };
 
 }  // namespace kakikomi::bridge

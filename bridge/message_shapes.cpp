@@ -121,6 +121,27 @@ std::optional<StartMessage> ParseStart(const json& message, std::string* reason)
   return start;
 }
 
+std::optional<int> ParseLoaded(const json& message, std::string* reason) {
+  int tab = -1;
+  if (!IntMember(message, "tab", &tab) || tab < 0) {
+    Fail(reason, "a page report lacks its tab");
+    return std::nullopt;
+  }
+  return tab;
+}
+
+std::optional<ActiveTab> ParseActiveTab(const json& result, std::string* reason) {
+  ActiveTab active;
+  const json* focused = Member(result, "focused");
+  if (!IntMember(result, "tab", &active.tab) || active.tab < 0 || !focused ||
+      !focused->is_number() || !(focused->get<double>() >= 0 && focused->get<double>() < 9e15)) {
+    Fail(reason, "an active tab lacks its tab or focus time");
+    return std::nullopt;
+  }
+  active.focused = static_cast<long long>(focused->get<double>());
+  return active;
+}
+
 std::optional<TabState> ParseTab(const json& result, std::string* reason) {
   TabState tab;
   if (!StringMember(result, "status", &tab.status)) {

@@ -48,11 +48,23 @@ struct TabState {
   std::string status;  // "complete" once the tab has loaded
 };
 
+// The answer to "activeTab": the active tab of the browser's last focused
+// window, and when that window last took the focus (ms since the epoch, 0
+// when the extension has not seen it happen).
+struct ActiveTab {
+  int tab = -1;
+  long long focused = 0;
+};
+
 // A reply must carry its request's integer id and either "ok": true with a
 // "result" object or "ok": false with an "error" text.
 std::optional<std::string> ReplyProblem(const nlohmann::json& message);
 
 std::optional<StartMessage> ParseStart(const nlohmann::json& message, std::string* reason);
+// Sent through the relay host when a tab's top-level page has finished
+// loading: {"type": "loaded", "tab": 12}. Returns the tab.
+std::optional<int> ParseLoaded(const nlohmann::json& message, std::string* reason);
+std::optional<ActiveTab> ParseActiveTab(const nlohmann::json& result, std::string* reason);
 std::optional<TabState> ParseTab(const nlohmann::json& result, std::string* reason);
 std::optional<std::string> ParseReadyState(const nlohmann::json& result, std::string* reason);
 std::optional<FrameSnapshot> ParseSnapshot(const nlohmann::json& result, std::string* reason);

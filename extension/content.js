@@ -94,7 +94,11 @@
     return objects;
   }
 
-  function snapshot() {
+  // With `whenComplete` a document still loading answers with its state
+  // alone, so that one request both polls and takes the snapshot.
+  function snapshot(message) {
+    if (message.whenComplete === true && document.readyState !== 'complete')
+      return { readyState: document.readyState };
     const forms = [];
     const elements = [];
     for (const form of document.forms) {

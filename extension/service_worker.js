@@ -1,9 +1,12 @@
 // The extension's service worker: the menu entry and the toolbar button start
 // the quick-input host for the current tab, and every request of that host is
-// relayed to the content script of the frame it names, the answer back.
+// relayed to the content script of the frame it names, the answer back. The
+// relay host to the main program is kept connected while the browser runs:
+// it hears of every page that finishes loading and may ask for any tab.
 'use strict';
 
 const kQuickInputHost = 'jp.hoshizora.hayate';
+const kRelayHost = 'jp.hoshizora.hakobune';
 const kTitle = '応募手帖クイック入力';
 const kMenuId = 'hakobune-quick-input';
 const kProtocolVersion = 1;
@@ -93,6 +96,8 @@ async function answerFrame(tabId, request) {
     message.writes = request.writes;
   } else if (request.op === 'navigate') {
     message.url = request.url;
+  } else if (request.op === 'snapshot' && request.whenComplete === true) {
+    message.whenComplete = true;
   }
   try {
     const answer = await chrome.tabs.sendMessage(tabId, message, { frameId: request.frame });
@@ -197,3 +202,114 @@ chrome.contextMenus.onClicked.addListener((info, tab) => {
 chrome.action.onClicked.addListener((tab) => {
   if (tab) startQuickInput(tab.id);
 });
+
+// The relay to the main program. An open native port keeps this worker
+// alive, so the port is opened when the worker starts and again by every
+// event that needs it. After an end it is reopened after a pause that
+// doubles while the host keeps failing (not installed, or ending at once)
+// and starts short again once the host has stayed up a while.
+const kRelayFirstPause = 1000;
+const kRelayLongestPause = 5 * 60 * 1000;
+const kRelayHealthy = 60 * 1000;
+let relay = null;
+let relayPause = kRelayFirstPause;
+let relayNotBefore = 0;
+let relayTimer = null;
+
+function relayEnded(lasted, error) {
+  if (error) log('relay host ended:', error);
+  const pause = lasted >= kRelayHealthy ? kRelayFirstPause : relayPause;
+  relayPause = Math.min(pause * 2, kRelayLongestPause);
+  relayNotBefore = Date.now() + pause;
+  if (!relayTimer) {
+    relayTimer = setTimeout(() => {
+      relayTimer = null;
+      connectRelay();
+    }, pause);
+  }
+}
+
+function connectRelay() {
+  if (relay) return relay;
+  if (Date.now() < relayNotBefore) return null;
+  let port;
+  try {
+    port = chrome.runtime.connectNative(kRelayHost);
+  } catch (e) {
+    relayEnded(0, String(e));
+    return null;
+  }
+  const since = Date.now();
+  relay = port;
+  port.onMessage.addListener((request) => relayRequest(port, request));
+  port.onDisconnect.addListener(() => {
+    const error = chrome.runtime.lastError ? chrome.runtime.lastError.message : '';
+    if (relay === port) relay = null;
+    relayEnded(Date.now() - since, error);
+  });
+  return port;
+}
+globalThis.connectRelay = connectRelay;
+
+// When this browser's last focused window took the focus, so that the main
+// program can pick the browser used last when several are running.
+let lastFocused = 0;
+chrome.storage.session.get('lastFocused').then((stored) => {
+  if (Number.isFinite(stored.lastFocused) && stored.lastFocused > lastFocused) lastFocused = stored.lastFocused;
+}, () => {});
+
+async function answerActiveTab() {
+  let tabs = [];
+  try {
+    const focusedWindow = await chrome.windows.getLastFocused({ windowTypes: ['normal'] });
+    tabs = await chrome.tabs.query({ active: true, windowId: focusedWindow.id });
+  } catch (e) {
+    tabs = [];
+  }
+  const tab = tabs.find((t) => Number.isInteger(t.id) && t.id >= 0);
+  if (!tab) return { ok: false, error: 'no tab' };
+  return { ok: true, result: { tab: tab.id, focused: lastFocused } };
+}
+
+// Requests of the main program name their tab; the active tab is the only
+// one that needs none.
+async function relayRequest(port, request) {
+  if (!request || typeof request !== 'object' || !Number.isInteger(request.id)) {
+    log('ignored a malformed request from the main program');
+    return;
+  }
+  let reply;
+  if (request.op === 'activeTab') reply = await answerActiveTab();
+  else if (!Number.isInteger(request.tab) || request.tab < 0) reply = { ok: false, error: 'bad request' };
+  else reply = await answer(request.tab, request);
+  reply.id = request.id;
+  if (relay !== port) return;
+  try {
+    port.postMessage(reply);
+  } catch (e) {
+    // An answer the browser will not carry (over 64 MiB) fails this request
+    // only; the relay stays.
+    port.postMessage({ id: request.id, ok: false, error: 'answer too large' });
+  }
+}
+
+// Every top-level page that finishes loading is reported; the main program
+// decides whether automatic input fills it. Prerendered pages are not shown
+// yet, and browser pages hold nothing to fill.
+chrome.webNavigation.onCompleted.addListener((details) => {
+  if (details.frameId !== 0 || details.tabId < 0) return;
+  if (details.documentLifecycle && details.documentLifecycle !== 'active') return;
+  if (!/^(https?|file):/.test(details.url)) return;
+  const port = connectRelay();
+  if (port) port.postMessage({ type: 'loaded', tab: details.tabId });
+});
+
+chrome.windows.onFocusChanged.addListener((windowId) => {
+  if (windowId === chrome.windows.WINDOW_ID_NONE) return;
+  lastFocused = Date.now();
+  chrome.storage.session.set({ lastFocused }).catch(() => {});
+  connectRelay();
+});
+
+chrome.runtime.onStartup.addListener(() => connectRelay());
+connectRelay();

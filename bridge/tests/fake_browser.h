@@ -35,6 +35,9 @@ class FakeBrowser : public BrowserChannel {
       const bool done = frame->second.polls_until_complete-- <= 0;
       return {true, {{"readyState", done ? "complete" : "loading"}}, {}};
     }
+    if (op == "snapshot" && request.value("whenComplete", false) &&
+        frame->second.polls_until_complete-- > 0)
+      return {true, {{"readyState", "loading"}}, {}};
     if (op == "snapshot") return {true, frame->second.snapshot, {}};
     if (op == "write") {
       writes.push_back(request);
@@ -48,6 +51,17 @@ class FakeBrowser : public BrowserChannel {
     int n = 0;
     for (const auto& request : requests)
       if (request.value("op", "") == op && request.value("frame", -1) == frame) ++n;
+    return n;
+  }
+
+  // Requests that asked whether the frame has loaded: plain polls and
+  // snapshots taken only once it has.
+  int PollsOf(int frame) const {
+    int n = 0;
+    for (const auto& request : requests)
+      if (request.value("frame", -1) == frame &&
+          (request.value("op", "") == "readyState" || request.value("whenComplete", false)))
+        ++n;
     return n;
   }
 

@@ -47,8 +47,30 @@ TEST_F(LiveDocumentTest, MainWalksTwoLevelsOfFramesAndNeverTheThird) {
   RunMain();
 
   for (int frame : {0, 1, 2, 3}) EXPECT_EQ(browser_.CountOf("snapshot", frame), 1) << frame;
-  EXPECT_EQ(browser_.CountOf("readyState", 4), 0);
+  EXPECT_EQ(browser_.PollsOf(4), 0);
   EXPECT_EQ(browser_.CountOf("snapshot", 4), 0);
+}
+
+// Each request is a round trip through the browser: a tab that has loaded
+// is filled with one look at the tab, one snapshot and one write, and a
+// frame still loading is polled by the snapshot request itself.
+TEST_F(LiveDocumentTest, ALoadedPageCostsThreeRequestsAndALoadingFrameNoExtraOne) {
+  json body = json::parse(R"({"e": "body", "a": [], "c": [{"e": "form", "a": [], "c": [
+      {"t": "パスワード"}, {"e": "input", "a": [["type", "password"], ["name", "pw"]], "c": []}]}]})");
+  browser_.frames[0].snapshot =
+      Snapshot({{Control("input", "password", "pw")}}, json::array(), body);
+  RunMain();
+  std::vector<std::string> ops;
+  for (const json& request : browser_.requests) ops.push_back(request.value("op", ""));
+  EXPECT_EQ(ops, (std::vector<std::string>{"tab", "snapshot", "write"}));
+
+  browser_.requests.clear();
+  AddFrame(0, {Child(1)});
+  AddFrame(1, json::array(), 3);
+  RunMain();
+  EXPECT_EQ(browser_.PollsOf(1), 4);
+  EXPECT_EQ(browser_.CountOf("snapshot", 1), 4);  // the polls; no separate snapshot
+  EXPECT_EQ(browser_.CountOf("readyState", 1), 0);
 }
 
 TEST_F(LiveDocumentTest, AFrameThatNeverLoadsEndsTheFillWithinAboutAMinute) {
@@ -57,8 +79,8 @@ TEST_F(LiveDocumentTest, AFrameThatNeverLoadsEndsTheFillWithinAboutAMinute) {
   AddFrame(2);
   RunMain();
 
-  EXPECT_EQ(browser_.CountOf("readyState", 1), 602);
-  EXPECT_EQ(browser_.CountOf("readyState", 2), 0);  // frames after it are not looked at
+  EXPECT_EQ(browser_.PollsOf(1), 602);
+  EXPECT_EQ(browser_.PollsOf(2), 0);  // frames after it are not looked at
   EXPECT_LE(clock_.MonotonicMilliseconds(), 61'000);
 }
 
@@ -68,7 +90,7 @@ TEST_F(LiveDocumentTest, AFrameThatStopsAnsweringIsNotAskedAgain) {
   browser_.frames[1].answers = false;
   RunMain();
 
-  EXPECT_EQ(browser_.CountOf("readyState", 1), 1);
+  EXPECT_EQ(browser_.PollsOf(1), 1);
   EXPECT_LE(clock_.MonotonicMilliseconds(), 61'000);
 }
 

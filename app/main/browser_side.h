@@ -1,0 +1,30 @@
+// What the main dialog needs of the browsers: the auto-input hook that
+// reports pages to fill, and the fills themselves. The program uses the hook
+// library; the tests put a recorder in its place.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/cdata.h"
+#include "hook/browser_tab.h"
+
+class QObject;
+
+namespace kakikomi::app {
+
+class BrowserSide {
+ public:
+  virtual ~BrowserSide() = default;
+  virtual void SetAutoInputHook(QObject* receiver, int browser_version) = 0;
+  virtual void UnSetAutoInputHook() = 0;
+  // Both run on a fill's worker thread and return when the fill is done.
+  virtual void FillActiveTab(std::unique_ptr<CData> data) = 0;
+  virtual void FillTab(BrowserTab tab, std::unique_ptr<CData> data) = 0;
+  // The program ends: fills still waiting for a page give up.
+  virtual void Close() = 0;
+};
+
+// The hook library's browser link.
+std::unique_ptr<BrowserSide> MakeHookBrowserSide();
+
+}  // namespace kakikomi::app

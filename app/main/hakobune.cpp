@@ -1,0 +1,28 @@
+// hakobune: the main program. It keeps the profiles, shows the always-on-top
+// dialog to pick one and fill the browser's page, and switches automatic
+// input on and off.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "app/main/command_line.h"
+#include "app/main/hakobune_app.h"
+#include "engine/data/storage_paths.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("hakobune");
+  // Qt has taken its own options out of the list by now.
+  const QStringList arguments = QCoreApplication::arguments();
+  std::vector<std::string> args;
+  for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+  const kakikomi::app::StartOptions options = kakikomi::app::ParseCommandLine(args);
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "hakobune: %s\n", options.error.c_str());
+    return 2;
+  }
+  if (!options.home.empty()) kakikomi::SetHakobuneHome(options.home);
+  return kakikomi::app::CHakobuneApp().InitInstance(options);
+}

@@ -1,0 +1,127 @@
+// MainDialogLogic: what the main dialog decides, apart from its widgets - the
+// title and profile list, the auto-input switch, the roll-up, the first
+// profile, which profile a fill uses, and what the exit saves.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/cdata.h"
+#include "engine/data/main_data.h"
+
+namespace kakikomi::app {
+
+inline constexpr int kMinimumWidth = 232;
+inline constexpr int kMaximumWidth = 1200;
+inline constexpr int kMaximumHeight = 800;
+inline constexpr int kStoredDataVersion = 251;
+inline constexpr const char* kAddUserQuestion = "ユーザーを追加してください。";
+
+// The check marks and the grey state of "自動入力を開始" and "自動入力を停止".
+struct AutoInputMenu {
+  bool start_enabled = true, start_checked = false;
+  bool stop_enabled = true, stop_checked = false;
+  bool operator==(const AutoInputMenu&) const = default;
+};
+
+enum class HookCall { kNone, kSet, kUnset };
+
+enum class ProfileChange {
+  kNone,            // the selected profile was chosen again
+  kChanged,         // another profile is selected
+  kChangedAndFill,  // ... and a fill of the browser page follows
+};
+
+struct UnrollStep {
+  bool restore_height = false;  // back to Height1
+  bool watch_pointer = false;   // start the roll-up check again
+};
+
+struct DialogGeometry {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// What the first-profile step needs from the windows around it.
+struct FirstProfileSteps {
+  // The user add dialog; true for OK. It clears FirstRun when the user
+  // chose to load a backup instead.
+  std::function<bool()> add_user;
+  // "ユーザーを追加してください。"; true for OK.
+  std::function<bool()> ask_to_add;
+  std::function<void()> load_backup;
+  std::function<void()> register_browser;
+};
+
+enum class FirstProfileOutcome { kNotNeeded, kAdded, kLoaded, kEndProgram };
+
+class MainDialogLogic {
+ public:
+  MainDialogLogic(CMainData* main, CData* data) : main_(main), data_(data) {}
+
+  // "[AUTO] " or "[STOP] " and the selected profile's name (UTF-8).
+  std::string Title() const;
+  // NameKanji of the slots 0 ... UserNumber (UTF-8).
+  std::vector<std::string> ProfileNames() const;
+  bool AutoInputRunning() const { return main_->AutoInput == 0; }
+  AutoInputMenu Menu() const;
+
+  // Starts automatic input when it is stopped and stops it when it runs;
+  // says whether the hook is to be set or removed.
+  HookCall SwitchAutoInput();
+
+  // The user chose list position `position`.
+  ProfileChange SelectProfile(int position);
+
+  // A copy of the engine record for one fill: later profile changes never
+  // reach a fill that has started.
+  std::unique_ptr<CData> FillData() const { return std::make_unique<CData>(*data_); }
+
+  // Roll-up. `pointer_inside`: the pointer is within the dialog's frame.
+  // True when the dialog is to roll up now (the check stops).
+  bool RollCheck(bool pointer_inside);
+  // The pointer came onto the dialog: true when the unroll check starts.
+  bool PointerEntered() const { return main_->DlgHide && main_->DlgRolled; }
+  UnrollStep UnrollCheck(bool pointer_inside);
+  // The check box "ダイアログを自動的に隠す"; true when the roll-up check starts.
+  bool HideToggled(bool checked);
+  bool RolledUp() const { return main_->DlgHide && main_->DlgRolled; }
+  // The dialog was resized by the user or by the roll-up.
+  void Resized(int width, int height);
+
+  // Where the dialog opens; a first start keeps the designed size at (0, 0).
+  DialogGeometry StartGeometry(int designed_width, int designed_height);
+
+  // Stamps the stored data's version on the first start of this version,
+  // registering the browser integration first when quick input is on.
+  void StampVersion(const std::function<void()>& register_browser);
+
+  // Runs the add dialog until there is a profile or the user gives up.
+  FirstProfileOutcome RunFirstProfile(const FirstProfileSteps& steps);
+
+  // A close box or Escape asks first, unless a restart is under way.
+  bool CloseAsksFirst() const { return !main_->RestartNeeded; }
+
+  // An import that failed after it had begun: the data in memory is not to
+  // be trusted, so nothing is saved any more.
+  void ImportFailed() { import_failed_ = true; }
+  // Whether the exit saves: with a profile, or after the last profile was
+  // deleted (so that the deletion sticks), never after a failed import.
+  bool SavesAtExit() const;
+  // The exit routine's save, with the dialog's and the palette's top-left
+  // corners. Returns the dialog's end code: 1, or 2 when the save failed
+  // (the user is told) or an import failed before.
+  int ExitSave(int dialog_x, int dialog_y, int palette_x, int palette_y);
+  // The desktop session ends: save what can be saved, quietly.
+  void SessionEndSave();
+
+ private:
+  bool Save();
+
+  CMainData* main_;
+  CData* data_;
+  bool import_failed_ = false;
+};
+
+}  // namespace kakikomi::app

@@ -1,0 +1,66 @@
+#include "app/main/qt_host.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
+
+namespace kakikomi::app {
+namespace {
+
+const QString kTitle = QString::fromUtf8("応募手帖");
+const QString kBackupFilter = QString::fromUtf8("データ ファイル (*.dat)");
+
+bool OnUserInterfaceThread() { return qApp && QThread::currentThread() == qApp->thread(); }
+
+void ShowBox(QMessageBox::Icon icon, const QString& text) {
+  // Above the always-on-top dialog, not hidden behind it.
+  QMessageBox box(icon, kTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+}
+
+}  // namespace
+
+void QtHost::ShowMessage(const std::string& text) {
+  const QString message = QString::fromStdString(text);
+  if (OnUserInterfaceThread()) {
+    ShowBox(QMessageBox::Warning, message);
+  } else if (qApp) {
+    QMetaObject::invokeMethod(
+        qApp, [message] { ShowBox(QMessageBox::Warning, message); }, Qt::QueuedConnection);
+  }
+}
+
+void QtHost::ShowError(const std::string& text) {
+  ShowBox(QMessageBox::Critical, QString::fromStdString(text));
+}
+
+bool QtHost::AskYesNo(const std::string& text) {
+  // Only the user-interface thread asks; a fill never does.
+  if (!OnUserInterfaceThread()) return false;
+  QMessageBox box(QMessageBox::Warning, kTitle, QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtHost::ChooseSaveFile(const std::string& suggested_name) {
+  if (!OnUserInterfaceThread()) return {};
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), kTitle,
+                                      QString::fromStdString(suggested_name), kBackupFilter)
+      .toStdString();
+}
+
+std::string QtHost::ChooseOpenFile() {
+  if (!OnUserInterfaceThread()) return {};
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), kTitle, QString(),
+                                      kBackupFilter)
+      .toStdString();
+}
+
+void QtHost::Beep() { QApplication::beep(); }
+
+}  // namespace kakikomi::app

@@ -1,0 +1,142 @@
+// The hakobune program as a process: one instance per user, the uninstall
+// start, and a bad command line.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "bridge/native_host_installer.h"
+
+namespace kakikomi::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/hakobune-program-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    fs::create_directories(root_ / "runtime");
+    fs::create_directories(root_ / "config");
+    fs::permissions(root_ / "runtime", fs::perms::owner_all);
+  }
+  void TearDown() override {
+    for (QProcess* process : {&first_, &second_}) {
+      if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(5000);
+      }
+    }
+    fs::remove_all(root_);
+  }
+
+  void Prepare(QProcess& process) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "runtime").string()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
+    env.remove("HAKOBUNE_HOME");
+    process.setProcessEnvironment(env);
+    process.setProgram(HAKOBUNE_PROGRAM);
+  }
+  QStringList Home() const { return {"--home", QString::fromStdString((root_ / "home").string())}; }
+
+  // True once some process holds the instance lock.
+  bool LockHeld() const {
+    const int fd = open((root_ / "runtime" / "Kazaguruma.HOSHIZORA").c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (!held) flock(fd, LOCK_UN);
+    close(fd);
+    return held;
+  }
+  bool WaitForLock() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (LockHeld()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  fs::path root_;
+  QProcess first_, second_;
+};
+
+TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
+  Prepare(first_);
+  first_.setArguments(Home());
+  first_.start();
+  ASSERT_TRUE(first_.waitForStarted(5000));
+  ASSERT_TRUE(WaitForLock()) << first_.readAllStandardError().toStdString();
+
+  Prepare(second_);
+  second_.setArguments(Home());
+  second_.start();
+  ASSERT_TRUE(second_.waitForFinished(10'000));
+  EXPECT_EQ(second_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second_.exitCode(), 0);
+  EXPECT_EQ(first_.state(), QProcess::Running);
+  EXPECT_TRUE(LockHeld());
+}
+
+// A desktop that ends the session with a signal gets the data saved, as at
+// a log-off.
+TEST_F(ProgramTest, AStopSignalSavesAndEndsNormally) {
+  Prepare(first_);
+  first_.setArguments(Home());
+  first_.start();
+  ASSERT_TRUE(first_.waitForStarted(5000));
+  ASSERT_TRUE(WaitForLock());
+  const fs::path registry = root_ / "home" / "HOSHIZORA" / "Hakobune2.0" / "registry.json";
+  first_.terminate();
+  ASSERT_TRUE(first_.waitForFinished(10'000));
+  EXPECT_EQ(first_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first_.exitCode(), 0);
+  std::ifstream in(registry);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The sizes are written only by the save.
+  EXPECT_NE(text.find("Width1"), std::string::npos) << text;
+  EXPECT_FALSE(LockHeld());
+}
+
+TEST_F(ProgramTest, UninstallRemovesTheBrowserManifestsAndShowsNoDialog) {
+  fs::create_directories(root_ / "config" / "chromium");
+  const bridge::NativeHostInstaller installer((root_ / "config").string());
+  const auto registered = installer.Register("/usr/lib/hakobune/hayate");
+  ASSERT_EQ(registered.size(), 1u);
+  ASSERT_TRUE(fs::exists(registered[0].manifest_path));
+  // Profiles are the user's: the clean-up leaves them.
+  fs::create_directories(root_ / "home" / "HOSHIZORA" / "Kazaguruma");
+  std::ofstream(root_ / "home" / "HOSHIZORA" / "Kazaguruma" / "reg_1.dat") << "x";
+
+  Prepare(first_);
+  first_.setArguments(Home() << "uninstall");
+  first_.start();
+  ASSERT_TRUE(first_.waitForFinished(10'000));
+  EXPECT_EQ(first_.exitCode(), 0);
+  EXPECT_FALSE(fs::exists(registered[0].manifest_path));
+  EXPECT_TRUE(fs::exists(root_ / "home" / "HOSHIZORA" / "Kazaguruma" / "reg_1.dat"));
+  EXPECT_FALSE(fs::exists(root_ / "runtime" / "Kazaguruma.HOSHIZORA"));
+}
+
+TEST_F(ProgramTest, HomeWithoutAFolderIsRefusedInOneLine) {
+  Prepare(first_);
+  first_.setArguments({"--home"});
+  first_.start();
+  ASSERT_TRUE(first_.waitForFinished(10'000));
+  EXPECT_EQ(first_.exitCode(), 2);
+  EXPECT_EQ(first_.readAllStandardError().toStdString(), "hakobune: --home needs a folder\n");
+}
+
+}  // namespace
+}  // namespace kakikomi::app

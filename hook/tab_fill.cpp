@@ -1,0 +1,56 @@
+#include "hook/tab_fill.h"
+
+#include "bridge/bridge_log.h"
+#include "bridge/live_document.h"
+#include "bridge/message_shapes.h"
+#include "engine/core/form_input_eng.h"
+#include "hook/link_server.h"
+#include "hook/relay_channel.h"
+
+namespace kakikomi {
+
+using hook::TheLinkServer;
+
+bool OpenBrowserLink() { return TheLinkServer().Open(); }
+
+void CloseBrowserLink() { TheLinkServer().Close(); }
+
+int ConnectedBrowsers() { return static_cast<int>(TheLinkServer().Browsers().size()); }
+
+BrowserTab ActiveBrowserTab() {
+  hook::LinkServer& server = TheLinkServer();
+  server.Open();
+  BrowserTab best;
+  long long best_focused = -1;
+  // The browser whose window took the focus last wins; one that never
+  // reported a focus change counts as focused at 0.
+  for (int browser : server.Browsers()) {
+    hook::LinkServer::Reply reply =
+        server.Call(browser, {{"op", "activeTab"}}, bridge::kReplyTimeoutMilliseconds);
+    if (!reply.ok) continue;
+    std::string reason;
+    std::optional<bridge::ActiveTab> active = bridge::ParseActiveTab(reply.result, &reason);
+    if (!active) {
+      bridge::LogReason(reason);
+      continue;
+    }
+    if (active->focused > best_focused) {
+      best = {browser, active->tab};
+      best_focused = active->focused;
+    }
+  }
+  return best;
+}
+
+void FillBrowserTab(BrowserTab tab, std::unique_ptr<CData> data) {
+  if (!tab.IsValid() || !data) return;
+  hook::RelayChannel channel(&TheLinkServer(), tab);
+  bridge::LiveDocumentView view(&channel);
+  CFormInputEng::Main(&view, data.get());
+}
+
+void FillActiveBrowserTab(std::unique_ptr<CData> data) {
+  FillBrowserTab(ActiveBrowserTab(), std::move(data));
+}
+
+}  // namespace kakikomi
