@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libxi-dev libxtst-dev
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(chromium xvfb fonts-noto-cjk)
+  packages+=(chromium xvfb fonts-noto-cjk desktop-file-utils)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)  # installs the live tests' playwright-core
 fi
