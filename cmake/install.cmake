@@ -46,7 +46,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/docs/help)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/help/ DESTINATION ${HAKOBUNE_DATADIR}/help)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/browser.md
-  ${CMAKE_SOURCE_DIR}/docs/wire-protocol.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  ${CMAKE_SOURCE_DIR}/docs/wire-protocol.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hakobune)
 
 # The desktop entry and its icon in every size the theme looks for.
 install(FILES ${CMAKE_SOURCE_DIR}/data/hakobune.desktop

@@ -43,7 +43,7 @@ check_tree() {
       fail "$program misses a library: $(grep 'not found' <<<"$linked" | tr -s ' \t' ' ')"
     fi
     local ours
-    ours=$(grep -E 'lib(kakikomi|mimamori)\.so' <<<"$linked" | awk '{print $3}')
+    ours=$(grep -E 'lib(kakikomi|mimamori)\.so => /' <<<"$linked" | awk '{print $3}')
     for path in $ours; do
       case $(realpath "$path") in
         "$(realpath "$prefix")"/*) ;;
@@ -138,8 +138,9 @@ case $mode in
     # The engine's own libraries, and Qt's where a window program is packed.
     wanted=(libc6 libstdc++6 libgumbo1 libuchardet0 libnettle8)
     has hayate && wanted+=(libqt6widgets6 qt6-qpa-plugins)
+    names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
     for package in "${wanted[@]}"; do
-      grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+      grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
     done
     # The package's tree is the installed tree under /usr.
     dpkg-deb -x "$deb" "$work/root"
