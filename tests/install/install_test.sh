@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix (or packs it as a .deb) and
+# checks what arrives: the programs find their libraries inside the prefix,
+# the desktop entries are valid and name an installed program and icon, the
+# extension has its icons, and registering the browsers from the installed
+# kakikomi names the installed hayate.
+#
+#   install_test.sh tree|package
+# with HAKOBUNE_BUILD_DIR, HAKOBUNE_PROGRAMS, HAKOBUNE_LIBRARIES and
+# HAKOBUNE_LIBDIR (the private library folder below the prefix) set.
+set -uo pipefail
+
+mode=${1:?tree or package}
+build=${HAKOBUNE_BUILD_DIR:?}
+read -r -a programs <<<"${HAKOBUNE_PROGRAMS:?}"
+read -r -a libraries <<<"${HAKOBUNE_LIBRARIES:?}"
+libdir=${HAKOBUNE_LIBDIR:?}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+has() { printf '%s\n' "${programs[@]}" | grep -qx "$1"; }
+
+check_tree() {
+  local prefix=$1
+  for program in "${programs[@]}"; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+  done
+  for library in "${libraries[@]}"; do
+    [ -f "$prefix/$libdir/$library" ] || fail "$libdir/$library is not installed"
+  done
+
+  # Each program resolves every library, ours from the prefix and not from
+  # the build folder.
+  for program in "${programs[@]}"; do
+    local linked
+    linked=$(ldd "$prefix/bin/$program" 2>&1)
+    if grep -q 'not found' <<<"$linked"; then
+      fail "$program misses a library: $(grep 'not found' <<<"$linked" | tr -s ' \t' ' ')"
+    fi
+    local ours
+    ours=$(grep -E 'lib(kakikomi|mimamori)\.so => /' <<<"$linked" | awk '{print $3}')
+    for path in $ours; do
+      case $(realpath "$path") in
+        "$(realpath "$prefix")"/*) ;;
+        *) fail "$program loads $path from outside the prefix" ;;
+      esac
+    done
+    if readelf -d "$prefix/bin/$program" | grep -E 'R(UN)?PATH' | grep -qF "$(realpath "$build")"; then
+      fail "$program keeps the build folder in its run path"
+    fi
+  done
+
+  # The entries are valid, start an installed program and show an installed icon.
+  local entries=("$prefix/share/applications/hakobune.desktop"
+                 "$prefix/share/hakobune/hakobune-autostart.desktop")
+  for entry in "${entries[@]}"; do
+    [ -f "$entry" ] || { fail "${entry#"$prefix"/} is not installed"; continue; }
+    if command -v desktop-file-validate >/dev/null; then
+      desktop-file-validate "$entry" >&2 || fail "${entry#"$prefix"/} is not a valid desktop entry"
+    fi
+    local exec icon
+    exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ "$exec" = hakobune ] || fail "${entry#"$prefix"/} starts '$exec'"
+    for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+      [ -s "$prefix/share/icons/hicolor/$size/apps/$icon.png" ] || fail "no $size icon named '$icon'"
+    done
+    [ -s "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named '$icon'"
+  done
+
+  # The extension and every icon its manifest names.
+  local extension=$prefix/share/hakobune/extension
+  for file in manifest.json service_worker.js content.js; do
+    [ -f "$extension/$file" ] || fail "the extension has no $file"
+  done
+  local named
+  named=$(grep -o '"icons/[^"]*"' "$extension/manifest.json" | tr -d '"' | sort -u)
+  [ -n "$named" ] || fail "the extension's manifest names no icons"
+  for icon in $named; do
+    [ -s "$extension/$icon" ] || fail "the extension's manifest names $icon, which is not installed"
+  done
+}
+
+check_registration() {
+  local prefix=$1
+  has hayate || { echo "install: no hayate in this build; registration not checked"; return; }
+  local home=$work/home
+  mkdir -p "$home/.config/chromium" "$home/.config/google-chrome"
+  local output
+  output=$(env -i PATH=/usr/bin:/bin HOME="$home" "$prefix/bin/kakikomi" browser register 2>&1) ||
+    fail "the installed kakikomi could not register: $output"
+  local expected
+  expected=$(realpath "$prefix/bin/hayate")
+  for browser in chromium google-chrome; do
+    local manifest=$home/.config/$browser/NativeMessagingHosts/jp.hoshizora.hayate.json
+    if [ ! -f "$manifest" ]; then
+      fail "registering wrote no manifest for $browser"
+      continue
+    fi
+    grep -qF "\"path\": \"$expected\"" "$manifest" ||
+      fail "the $browser manifest names $(grep '"path"' "$manifest"), not $expected"
+  done
+  env -i PATH=/usr/bin:/bin HOME="$home" "$prefix/bin/kakikomi" browser unregister >/dev/null ||
+    fail "the installed kakikomi could not unregister"
+  [ -z "$(find "$home/.config" -name '*.json')" ] || fail "unregistering left a manifest behind"
+}
+
+case $mode in
+  tree)
+    command -v desktop-file-validate >/dev/null ||
+      echo "install: desktop-file-validate missing (desktop-file-utils); desktop entries not validated"
+    prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+      { cat "$work/install.log" >&2; fail "cmake --install failed"; exit 1; }
+    check_tree "$prefix"
+    check_registration "$prefix"
+    ;;
+  package)
+    for tool in cpack dpkg-deb dpkg-shlibdeps; do
+      command -v "$tool" >/dev/null || { echo "install: $tool missing; package not built"; exit 77; }
+    done
+    (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/pack") >"$work/cpack.log" 2>&1 ||
+      { cat "$work/cpack.log" >&2; fail "cpack failed"; exit 1; }
+    shopt -s nullglob
+    debs=("$work"/pack/hakobune_*.deb)
+    [ ${#debs[@]} -eq 1 ] || { fail "expected one hakobune_*.deb, found: ${debs[*]}"; exit 1; }
+    deb=${debs[0]}
+    arch=$(dpkg --print-architecture)
+    version=$(dpkg-deb -f "$deb" Version)
+    [ "$(basename "$deb")" = "hakobune_${version}_${arch}.deb" ] || fail "package file named $(basename "$deb")"
+    [ "$(dpkg-deb -f "$deb" Package)" = hakobune ] || fail "package is not named hakobune"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    # The engine's own libraries, and Qt's where a window program is packed.
+    wanted=(libc6 libstdc++6 libgumbo1 libuchardet0 libnettle8)
+    has hayate && wanted+=(libqt6widgets6 qt6-qpa-plugins)
+    names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
+    for package in "${wanted[@]}"; do
+      grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
+    done
+    # The package's tree is the installed tree under /usr.
+    dpkg-deb -x "$deb" "$work/root"
+    check_tree "$work/root/usr"
+    check_registration "$work/root/usr"
+    ;;
+  *)
+    echo "install_test.sh: unknown mode '$mode'" >&2
+    exit 2
+    ;;
+esac
+
+[ "$failures" -eq 0 ] || { echo "install: $failures failure(s)" >&2; exit 1; }
+echo "install: $mode checked"
