@@ -37,9 +37,11 @@ TEST(FillCommandTest, FillsTheExamplePageAndWritesTheFilledPage) {
                " --today 2026-12-10 --html '" + html.string() + "'");
   ASSERT_EQ(result.status, 0);
   const nlohmann::json writes = nlohmann::json::parse(result.out);
-  ASSERT_EQ(writes.size(), 1u);
+  ASSERT_EQ(writes.size(), 2u);
   EXPECT_EQ(writes[0]["type"], "password");
   EXPECT_EQ(writes[0]["name"], "login_pw");
+  EXPECT_EQ(writes[1]["name"], "pref");
+  EXPECT_EQ(writes[1]["option_text"], "東京都");
 
   std::ifstream in(html);
   std::stringstream page;
