@@ -126,10 +126,12 @@ AgeTable MapAgesToOptions(std::vector<std::string> options, bool decade_unit_aft
         claim(n, 99, k);
         done = true;
       } else if ((Contains(text, w.decade) || decade_unit_after) && found && n % 10 == 0) {
-        // A whole decade; its first half leaves the second half to the next option.
+        // A whole decade; its first half leaves the second half to the next
+        // option, if the list has one.
         if (Contains(text, w.first_half)) {
+          const bool last = k + 1 >= static_cast<int>(options.size());
           claim(n, n + 4, k);
-          claim(n + 5, n + 9, k + 1);
+          claim(n + 5, n + 9, last ? -1 : k + 1);
         } else {
           claim(n, n + 9, k);
         }

@@ -61,6 +61,8 @@ TEST_F(SelectDateHandlersTest, AgeRangesMapToTheOptionThatCoversThem) {
       {{"10代", "20代前半", "20代後半", "30代"},
        false,
        {{15, 0}, {24, 1}, {25, 2}, {26, 2}, {35, 3}, {40, -1}, {9, -1}}},
+      // A first half at the end of the list hands its second half to no option.
+      {{"--", "40代前半"}, false, {{42, 1}, {47, -1}}},
       {{"選択", "10代", "20代", "30代", "40代", "50代", "60代", "70代以上"},
        false,
        {{18, 1}, {41, 4}, {69, 6}, {70, 7}, {99, 7}}},
