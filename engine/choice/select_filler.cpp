@@ -1,12 +1,92 @@
 #include "engine/choice/select_filler.h"
 
-namespace kakikomi {
+#include "engine/base/sjis_text.h"
+#include "engine/choice/option_list.h"
+#include "engine/choice/select_date_handlers.h"
+#include "engine/choice/select_field_codes.h"
+#include "engine/choice/select_place_handlers.h"
 
-// The matching rules are not written yet. Until they are, every control of
-// this kind is answered "not handled": nothing is recorded and the page keeps
-// its own choice.
-bool FillSelect(const std::string& /*label*/, const std::string& /*tag*/, int /*index*/,
-                const std::string& /*name*/, PageElementTable& /*table*/, const CData& /*data*/) {
+namespace kakikomi {
+namespace {
+
+using Handler = bool (*)(const std::string&, const std::string&, int, const std::string&,
+                         PageElementTable&, const CData&);
+
+// What a handler is offered by: the label of this pass, the progress kept in
+// the table and the profile.
+struct Offer {
+  const std::string& label;
+  bool first_pass;
+  const PageElementTable& table;
+  const CData& data;
+};
+
+bool Always(const Offer&) { return true; }
+
+bool AgeAsked(const Offer& o) {
+  if (o.data.Age < 0 || o.table.AgeDone != 0) return false;
+  return o.data.AgeLabelWords.FirstContainedIn(o.label) >= 0 ||
+         (!o.first_pass && o.data.AgeAttrWords.FirstContainedIn(o.label) >= 0);
+}
+
+// A list right after a date part is the next part, whatever its label says.
+bool BirthAsked(const Offer& o) {
+  return IsBirthDateCode(o.table.LastFieldCode) ||
+         (!o.first_pass && o.data.BirthAttrWords.FirstContainedIn(o.label) >= 0) ||
+         o.data.BirthLabelWords.FirstContainedIn(o.label) >= 0 ||
+         o.data.CenturyDigitsA.FirstContainedIn(LastBytes(o.label, 6)) >= 0;
+}
+
+// The prefecture and mobile domain are filled in every list that holds them
+// (a second address, for example); the occupation lists test nothing either.
+bool SexOpen(const Offer& o) { return o.table.SexDone == 0; }
+bool HasMobileMail(const Offer& o) { return o.data.MobileDomainIndex >= 0; }
+bool MarriageOpen(const Offer& o) { return o.data.MarriageIndex >= 0 && o.table.MarriageDone != 1; }
+bool RegionOpen(const Offer& o) { return o.table.RegionDone != 1; }
+bool SeizaOpen(const Offer& o) { return o.table.SeizaDone != 1; }
+bool BloodTypeOpen(const Offer& o) {
+  return o.data.BloodTypeIndex >= 0 && o.table.BloodTypeDone != 1;
+}
+
+struct HandlerRow {
+  Handler fill;
+  bool first_pass_only;
+  bool (*offered)(const Offer&);
+  uint8_t PageElementTable::*done;  // nullptr: the handler keeps its own flags
+  int code;                         // 0: the handler sets LastFieldCode itself
+};
+
+// The order is the tie-break between lists several handlers could claim: a
+// list holding the profile's prefecture is a prefecture list before all else.
+// In the second pass only the age and the birth date can be recognised, from
+// the control's name.
+const HandlerRow kHandlers[] = {
+    {FillSelectToDouHuKen, true, Always, &PageElementTable::ToDouHuKenDone, kCodeToDouHuKen},
+    {FillSelectSex, true, SexOpen, &PageElementTable::SexDone, kCodeSex},
+    {FillSelectAge, false, AgeAsked, &PageElementTable::AgeDone, kCodeAge},
+    {FillSelectBirth, false, BirthAsked, nullptr, 0},
+    {FillSelectMobileDomain, true, HasMobileMail, &PageElementTable::MobileDomainDone,
+     kCodeMobileDomain},
+    {FillSelectJob, true, Always, nullptr, kCodeJob},
+    {FillSelectMarriage, true, MarriageOpen, &PageElementTable::MarriageDone, kCodeMarriage},
+    {FillSelectRegion, true, RegionOpen, &PageElementTable::RegionDone, kCodeRegion},
+    {FillSelectSeiza, true, SeizaOpen, &PageElementTable::SeizaDone, kCodeSeiza},
+    {FillSelectBloodType, true, BloodTypeOpen, &PageElementTable::BloodTypeDone, kCodeBloodType},
+};
+
+}  // namespace
+
+bool FillSelect(const std::string& label, const std::string& tag, int index,
+                const std::string& name, PageElementTable& table, const CData& data) {
+  if (index < 0 || index >= static_cast<int>(table.SelectChoice.size())) return false;
+  const Offer offer{label, table.PassNumber == 0, table, data};
+  for (const HandlerRow& row : kHandlers) {
+    if (row.first_pass_only && !offer.first_pass) continue;
+    if (!row.offered(offer) || !row.fill(label, tag, index, name, table, data)) continue;
+    if (row.done) table.*(row.done) = 1;
+    if (row.code) table.LastFieldCode = row.code;
+    return true;
+  }
   return false;
 }
 

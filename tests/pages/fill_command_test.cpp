@@ -39,12 +39,15 @@ TEST(FillCommandTest, FillsTheExamplePageAndWritesTheFilledPage) {
   const nlohmann::json writes = nlohmann::json::parse(result.out);
   ASSERT_FALSE(writes.empty());
   int passwords = 0;
+  bool prefecture_chosen = false;
   for (const nlohmann::json& write : writes) {
+    if (write["name"] == "pref") prefecture_chosen = write["option_text"] == "東京都";
     if (write["type"] != "password") continue;
     ++passwords;
     EXPECT_EQ(write["name"], "login_pw");
   }
   EXPECT_EQ(passwords, 1);
+  EXPECT_TRUE(prefecture_chosen);
 
   // Every value listed went into the written page.
   std::ifstream in(html);
