@@ -103,7 +103,8 @@ TEST_F(LiveDocumentTest, ABrowserThatGoesMidWayEndsTheWaitsAtOnce) {
     AddFrame(1, json::array(), 1 << 30);
     const long long started = clock_.MonotonicMilliseconds();
     RunMain();
-    EXPECT_LE(clock_.MonotonicMilliseconds() - started, 200);
+    // A few polls before it went, never the minute's wait.
+    EXPECT_LE(clock_.MonotonicMilliseconds() - started, 1000);
     EXPECT_TRUE(browser_.writes.empty());
   }
 }

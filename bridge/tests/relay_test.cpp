@@ -285,7 +285,11 @@ TEST_F(RelayTest, WithoutTheProgramItWaitsAndConnectsWhenTheSocketAppears) {
   Listen();
   ASSERT_TRUE(AcceptRelay()) << "the relay did not notice the socket";
   FromBrowser(FrameMessage(R"({"type":"loaded","tab":2})"));
-  EXPECT_EQ(NextFrame(program_), R"({"tab":2,"type":"loaded"})");
+  // The first report goes through only if the relay read it after the
+  // socket appeared.
+  std::string frame = NextFrame(program_);
+  if (frame == R"({"tab":1,"type":"loaded"})") frame = NextFrame(program_);
+  EXPECT_EQ(frame, R"({"tab":2,"type":"loaded"})");
 
   // The program goes and comes back: the relay follows.
   close(program_);

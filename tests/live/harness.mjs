@@ -178,7 +178,7 @@ export function storeProfile(profile) {
   const home = tempDir('hakobune-home-');
   const file = path.join(home, 'profile.json');
   fs.writeFileSync(file, JSON.stringify(profile));
-  const stored = spawnSync(reportPath, ['--store', home, file], { encoding: 'utf8', timeout: 20000 });
+  const stored = spawnSync(process.env.HAKOBUNE_PAGE_REPORT, ['--store', home, file], { encoding: 'utf8', timeout: 20000 });
   if (stored.status !== 0) throw new Error(`storing the profile failed: ${stored.stderr}`);
   fs.rmSync(file);
   return home;
@@ -247,7 +247,7 @@ export async function waitFor(what, ms, check) {
 // The stand-in for the main program (auto_input_client.cpp), with its own
 // runtime folder shared with the browser: commands in, events out.
 export function startClient({ home, runtimeDir, env = {} }) {
-  const child = spawn(clientPath, [], {
+  const child = spawn(process.env.HAKOBUNE_CLIENT, [], {
     env: { ...process.env, HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtimeDir, ...env },
     stdio: ['pipe', 'pipe', 'pipe'],
   });
