@@ -1,7 +1,11 @@
-// Latency of quick input in a live browser: the time from the trigger (the
-// function the menu entry calls) to the last value in a loaded 30 KB form,
-// against a round trip on the same path that does nothing (the host starts,
-// asks the page once and ends). Prints both medians and their ratio.
+// Latency in a live browser, for a loaded 30 KB form:
+// - quick input: the time from the trigger (the function the menu entry
+//   calls) to the last value, against a round trip on the same path that
+//   does nothing (the host starts, asks the page once and ends);
+// - automatic input with the main program running: the time from the
+//   page's load to the last value, against the load's report reaching the
+//   main program and one do-nothing request to the page coming back.
+// Prints the medians and their ratios.
 //
 //   node bench/live_latency.mjs BUILD_DIR [RUNS]
 import fs from 'node:fs';
@@ -12,7 +16,9 @@ const build = path.resolve(process.argv[2] || 'build');
 const runs = Number(process.argv[3] || 7);
 const hayate = path.join(build, 'bin/hayate');
 const report = path.join(build, 'bin/hakobune-page-report');
+const bridge = path.join(build, 'bin/hakobune-bridge');
 process.env.HAKOBUNE_PAGE_REPORT = report;
+process.env.HAKOBUNE_CLIENT = path.join(build, 'bin/hakobune-auto-input-client');
 
 // About 30 KB of an entry form: labelled rows of text boxes, selects and a
 // password box, the kind of page quick input is for.
@@ -24,7 +30,7 @@ function bigForm() {
   }
   return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>応募フォーム</title><script>
     window.lastChange = 0;
-    document.addEventListener('change', () => { window.lastChange = Date.now(); }, true);
+    document.addEventListener('change', () => { window.lastChange = performance.timeOrigin + performance.now(); }, true);
   </script></head><body><form><table>${rows}</table>
   <p>パスワード <input type="password" name="password"></p><input type="submit"></form></body></html>`;
 }
@@ -57,6 +63,51 @@ async function measure(host, env, withValues) {
   return times;
 }
 
+// Automatic input: the stand-in main program keeps running across the runs;
+// each run is one page load, measured from the page's load event to the
+// last value (fill) or to the answer of one ping reaching the program.
+async function measureAutoInput(home, mode) {
+  const runtimeDir = live.tempDir('hakobune-bench-run-');
+  fs.chmodSync(runtimeDir, 0o700);
+  const server = await live.startServer({ 'big.html': bigForm() });
+  const client = live.startClient({ home, runtimeDir, env: { HAKOBUNE_CLIENT_MODE: mode } });
+  await client.next((e) => e.event === 'ready');
+  const browser = await live.startBrowser({
+    host: hayate, relay: bridge, env: { HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtimeDir },
+  });
+  const times = [];
+  try {
+    await live.waitFor('the relay to connect', 20000, async () => {
+      const from = client.events.length;
+      client.send('browsers');
+      return (await client.next((e) => e.event === 'browsers', 5000, from)).count === 1;
+    });
+    client.send('on');
+    await client.next((e) => e.event === 'on');
+    for (let run = 0; run < runs + 1; ++run) {
+      const page = await browser.context.newPage();
+      const from = client.events.length;
+      await page.goto(server.url('big.html'), { waitUntil: 'load', timeout: 20000 });
+      const tab = await live.tabIdOf(browser, page);
+      const done = await client.next((e) => (e.event === 'filled' || e.event === 'pinged') && e.tab === tab, 30000, from);
+      const seen = await page.evaluate(() => ({
+        loaded: performance.timeOrigin + performance.getEntriesByType('navigation')[0].loadEventEnd,
+        lastChange: window.lastChange,
+      }));
+      const end = mode === 'ping' ? done.at : seen.lastChange;
+      if (!end) throw new Error('the form received no value');
+      if (run > 0) times.push(Math.round(end - seen.loaded));
+      await page.close();
+    }
+  } finally {
+    await client.stop();
+    await browser.close();
+    await server.close();
+    fs.rmSync(runtimeDir, { recursive: true, force: true });
+  }
+  return times;
+}
+
 const home = live.storeProfile({ SeiKanji: '山田', MeiKanji: '花子', LoginPassword: 'bench-pass' });
 try {
   const size = Buffer.byteLength(bigForm());
@@ -66,6 +117,11 @@ try {
   console.log(`trigger to values (hayate, one profile): median ${median(fill)} ms  [${fill.join(', ')}]`);
   console.log(`do-nothing round trip (same path):       median ${median(trip)} ms  [${trip.join(', ')}]`);
   console.log(`ratio: ${(median(fill) / median(trip)).toFixed(2)}`);
+  const auto = await measureAutoInput(home, 'fill');
+  const ping = await measureAutoInput(home, 'ping');
+  console.log(`load to values (automatic input, main program running): median ${median(auto)} ms  [${auto.join(', ')}]`);
+  console.log(`load to a do-nothing round trip (same path):            median ${median(ping)} ms  [${ping.join(', ')}]`);
+  console.log(`ratio: ${(median(auto) / median(ping)).toFixed(2)}`);
 } finally {
   fs.rmSync(home, { recursive: true, force: true });
 }

@@ -26,11 +26,13 @@ ControlTag TagOf(const std::string& tag) {
 }  // namespace
 
 BrowserChannel::Reply LiveSession::Call(json request, int frame) {
+  if (closed_) return {false, json(), kErrorClosed};
   if (frame != kTabFrame) {
     if (unresponsive_.count(frame)) return {false, json(), kErrorTimeout};
     request["frame"] = frame;
   }
   BrowserChannel::Reply reply = channel_->Call(std::move(request));
+  if (!reply.ok && reply.error == kErrorClosed) closed_ = true;
   if (!reply.ok && reply.error == kErrorTimeout && frame != kTabFrame) {
     LogReason("frame " + std::to_string(frame) + " stopped answering");
     unresponsive_.insert(frame);

@@ -28,10 +28,14 @@ class LiveSession {
   // that has stopped answering.
   BrowserChannel::Reply Call(nlohmann::json request, int frame);
   size_t MaxRequestBytes() const { return channel_->MaxRequestBytes(); }
+  // True once the channel has closed: the browser, or the relay to it, has
+  // gone and nothing more can be asked.
+  bool closed() const { return closed_; }
 
  private:
   BrowserChannel* channel_;
   std::set<int> unresponsive_;
+  bool closed_ = false;
 };
 
 class LiveDocument;
@@ -109,6 +113,7 @@ class LiveDocumentView : public DocumentView {
   std::shared_ptr<HtmlDocument> RequestDocument() override;
   int BrowserReadyState() override;
   std::shared_ptr<HtmlDocument> BrowserDocument() override;
+  bool Gone() override { return session_->closed(); }
 
  private:
   std::shared_ptr<LiveSession> session_;

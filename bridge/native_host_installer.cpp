@@ -14,8 +14,18 @@ namespace fs = std::filesystem;
 
 constexpr char kHostsFolder[] = "NativeMessagingHosts";
 
-fs::path ManifestPath(const fs::path& browser_folder) {
-  return browser_folder / kHostsFolder / (std::string(kQuickInputHost) + ".json");
+fs::path ManifestPath(const fs::path& browser_folder, const char* host = kQuickInputHost) {
+  return browser_folder / kHostsFolder / (std::string(host) + ".json");
+}
+
+nlohmann::json ManifestFor(const char* name, const char* description, const std::string& path) {
+  return {
+      {"name", name},
+      {"description", description},
+      {"path", path},
+      {"type", "stdio"},
+      {"allowed_origins", {std::string("chrome-extension://") + kExtensionId + "/"}},
+  };
 }
 
 // Written beside the target and renamed over it, so that a browser starting
@@ -62,26 +72,30 @@ std::string NativeHostInstaller::DefaultConfigHome() {
 }
 
 nlohmann::json NativeHostInstaller::Manifest(const std::string& host_path) {
-  return {
-      {"name", kQuickInputHost},
-      {"description", "応募手帖クイック入力"},
-      {"path", host_path},
-      {"type", "stdio"},
-      {"allowed_origins", {std::string("chrome-extension://") + kExtensionId + "/"}},
-  };
+  return ManifestFor(kQuickInputHost, "応募手帖クイック入力", host_path);
+}
+
+nlohmann::json NativeHostInstaller::RelayManifest(const std::string& relay_path) {
+  return ManifestFor(kRelayHost, "応募手帖", relay_path);
 }
 
 std::vector<NativeHostInstaller::Outcome> NativeHostInstaller::Register(
-    const std::string& host_path) const {
+    const std::string& host_path, const std::string& relay_path) const {
   std::vector<Outcome> outcomes;
   if (config_home_.empty() || !fs::path(host_path).is_absolute()) return outcomes;
-  const std::string text = Manifest(host_path).dump(2) + "\n";
+  if (!relay_path.empty() && !fs::path(relay_path).is_absolute()) return outcomes;
+  std::vector<std::pair<const char*, std::string>> manifests = {
+      {kQuickInputHost, Manifest(host_path).dump(2) + "\n"}};
+  if (!relay_path.empty())
+    manifests.push_back({kRelayHost, RelayManifest(relay_path).dump(2) + "\n"});
   for (const BrowserFolder& browser : kBrowserFolders) {
     const fs::path folder = fs::path(config_home_) / browser.folder;
     std::error_code error;
     if (!fs::is_directory(folder, error)) continue;
-    const fs::path path = ManifestPath(folder);
-    outcomes.push_back({browser.browser, path.string(), WriteWhole(path, text)});
+    for (const auto& [host, text] : manifests) {
+      const fs::path path = ManifestPath(folder, host);
+      outcomes.push_back({browser.browser, path.string(), WriteWhole(path, text)});
+    }
   }
   return outcomes;
 }
@@ -90,11 +104,13 @@ std::vector<NativeHostInstaller::Outcome> NativeHostInstaller::Unregister() cons
   std::vector<Outcome> outcomes;
   if (config_home_.empty()) return outcomes;
   for (const BrowserFolder& browser : kBrowserFolders) {
-    const fs::path path = ManifestPath(fs::path(config_home_) / browser.folder);
-    std::error_code error;
-    if (!fs::exists(path, error)) continue;
-    const bool removed = fs::remove(path, error) && !error;
-    outcomes.push_back({browser.browser, path.string(), removed});
+    for (const char* host : {kQuickInputHost, kRelayHost}) {
+      const fs::path path = ManifestPath(fs::path(config_home_) / browser.folder, host);
+      std::error_code error;
+      if (!fs::exists(path, error)) continue;
+      const bool removed = fs::remove(path, error) && !error;
+      outcomes.push_back({browser.browser, path.string(), removed});
+    }
   }
   return outcomes;
 }

@@ -33,13 +33,17 @@ class NativeHostInstaller {
   explicit NativeHostInstaller(std::string config_home) : config_home_(std::move(config_home)) {}
   static std::string DefaultConfigHome();
 
-  // The manifest for the host at `host_path` (absolute).
+  // The manifest for the quick-input host at `host_path` (absolute).
   static nlohmann::json Manifest(const std::string& host_path);
+  // The manifest for the relay to the main program at `relay_path`.
+  static nlohmann::json RelayManifest(const std::string& relay_path);
 
-  // Writes the manifest into every browser folder that exists; browsers that
-  // are not installed get nothing. `host_path` must be absolute.
-  std::vector<Outcome> Register(const std::string& host_path) const;
-  // Removes the manifest wherever it is; other files stay.
+  // Writes the manifests into every browser folder that exists; browsers
+  // that are not installed get nothing. Paths must be absolute; without a
+  // relay path only quick input is registered.
+  std::vector<Outcome> Register(const std::string& host_path,
+                                const std::string& relay_path = {}) const;
+  // Removes both manifests wherever they are; other files stay.
   std::vector<Outcome> Unregister() const;
 
  private:

@@ -15,19 +15,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// hayate is installed beside this command.
-std::string DefaultHostPath() {
+// hayate and hakobune-bridge are installed beside this command.
+std::string BesideThisCommand(const char* program) {
   char self[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   if (length <= 0) return {};
-  return (fs::path(std::string(self, length)).parent_path() / "hayate").string();
+  return (fs::path(std::string(self, length)).parent_path() / program).string();
 }
 
 int Register(const std::vector<std::string>& options) {
-  std::string host = DefaultHostPath();
+  std::string host = BesideThisCommand("hayate");
+  std::string relay = BesideThisCommand("hakobune-bridge");
+  bool relay_named = false;
   for (size_t i = 0; i < options.size(); ++i) {
     if (options[i] == "--host" && i + 1 < options.size()) {
       host = options[++i];
+    } else if (options[i] == "--relay" && i + 1 < options.size()) {
+      relay = options[++i];
+      relay_named = true;
     } else {
       std::fprintf(stderr, "kakikomi browser register: unknown option '%s'\n", options[i].c_str());
       return 2;
@@ -41,8 +46,19 @@ int Register(const std::vector<std::string>& options) {
                  host.c_str());
     return 1;
   }
+  // The relay is registered where it is installed; quick input works
+  // without it.
+  std::string relay_path;
+  const fs::path relay_absolute = fs::absolute(relay, error);
+  if (!relay.empty() && !error && fs::is_regular_file(relay_absolute, error)) {
+    relay_path = fs::weakly_canonical(relay_absolute, error).string();
+  } else if (relay_named) {
+    std::fprintf(stderr, "kakikomi browser register: no relay program at '%s'\n", relay.c_str());
+    return 1;
+  }
   const bridge::NativeHostInstaller installer(bridge::NativeHostInstaller::DefaultConfigHome());
-  const auto outcomes = installer.Register(fs::weakly_canonical(absolute, error).string());
+  const auto outcomes =
+      installer.Register(fs::weakly_canonical(absolute, error).string(), relay_path);
   if (outcomes.empty()) {
     std::fprintf(stderr,
                  "kakikomi browser register: no Chromium, Chrome, Brave or Edge profile found; "

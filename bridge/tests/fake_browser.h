@@ -22,6 +22,7 @@ struct FakeFrame {
 class FakeBrowser : public BrowserChannel {
  public:
   Reply Call(nlohmann::json request) override {
+    if (requests.size() >= close_after) return {false, nullptr, kErrorClosed};
     requests.push_back(request);
     const std::string op = request.value("op", "");
     if (op == "tab") {
@@ -66,6 +67,7 @@ class FakeBrowser : public BrowserChannel {
   }
 
   bool tab_open = true;
+  size_t close_after = SIZE_MAX;  // requests answered before the channel closes
   size_t max_request = kMaxMessageToBrowser;
   std::map<int, FakeFrame> frames;
   std::vector<nlohmann::json> requests, writes;

@@ -94,6 +94,21 @@ TEST_F(LiveDocumentTest, AFrameThatStopsAnsweringIsNotAskedAgain) {
   EXPECT_LE(clock_.MonotonicMilliseconds(), 61'000);
 }
 
+TEST_F(LiveDocumentTest, ABrowserThatGoesMidWayEndsTheWaitsAtOnce) {
+  for (const size_t answered : {0u, 1u, 5u}) {  // before the tab, before and in the frame wait
+    SCOPED_TRACE(answered);
+    browser_.requests.clear();
+    browser_.close_after = answered;
+    AddFrame(0, {Child(1)});
+    AddFrame(1, json::array(), 1 << 30);
+    const long long started = clock_.MonotonicMilliseconds();
+    RunMain();
+    // A few polls before it went, never the minute's wait.
+    EXPECT_LE(clock_.MonotonicMilliseconds() - started, 1000);
+    EXPECT_TRUE(browser_.writes.empty());
+  }
+}
+
 TEST_F(LiveDocumentTest, AClosedTabEndsTheFillQuietly) {
   AddFrame(0);
   browser_.tab_open = false;

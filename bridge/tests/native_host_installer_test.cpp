@@ -61,6 +61,23 @@ TEST_F(InstallerTest, RegistersOnlyWithTheBrowsersThatAreThereAndUnregistersAgai
   EXPECT_TRUE(installer.Unregister().empty());  // twice is harmless
 }
 
+TEST_F(InstallerTest, TheRelayToTheMainProgramIsRegisteredBesideQuickInput) {
+  fs::create_directories(Config() / "chromium");
+  NativeHostInstaller installer(Config().string());
+  ASSERT_EQ(installer.Register("/opt/h/hayate", "/opt/h/hakobune-bridge").size(), 2u);
+  const fs::path relay = Config() / "chromium/NativeMessagingHosts/jp.hoshizora.hakobune.json";
+  json manifest = json::parse(std::ifstream(relay));
+  EXPECT_EQ(manifest["name"], kRelayHost);
+  EXPECT_EQ(manifest["path"], "/opt/h/hakobune-bridge");
+  EXPECT_EQ(manifest["allowed_origins"],
+            json::array({"chrome-extension://pjdnkabdmfgjfncgjgkjmeacmhfnlamn/"}));
+  EXPECT_EQ(installer.Unregister().size(), 2u);
+  EXPECT_FALSE(fs::exists(relay));
+  EXPECT_FALSE(fs::exists(ManifestIn("chromium")));
+  // A relative relay path registers nothing at all.
+  EXPECT_TRUE(installer.Register("/opt/h/hayate", "bin/hakobune-bridge").empty());
+}
+
 TEST_F(InstallerTest, ARelativeHostPathRegistersNothing) {
   fs::create_directories(Config() / "chromium");
   EXPECT_TRUE(NativeHostInstaller(Config().string()).Register("bin/hayate").empty());

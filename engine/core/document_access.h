@@ -78,6 +78,9 @@ class DocumentView {
   virtual int BrowserReadyState() = 0;
   // The browser's current document; null when there is none.
   virtual std::shared_ptr<HtmlDocument> BrowserDocument() = 0;
+  // True once the view can never answer again (the browser holding it has
+  // gone): the waits for its documents end at once instead of running out.
+  virtual bool Gone() { return false; }
 };
 
 }  // namespace kakikomi

@@ -25,7 +25,7 @@ std::shared_ptr<HtmlDocument> WaitForTopDocument(DocumentView* view) {
   Clock& clock = CurrentClock();
   const long long deadline =
       clock.MonotonicMilliseconds() + static_cast<long long>(kDocumentPolls) * kStepMilliseconds;
-  auto time_left = [&] { return clock.MonotonicMilliseconds() < deadline; };
+  auto time_left = [&] { return clock.MonotonicMilliseconds() < deadline && !view->Gone(); };
 
   do {
     std::shared_ptr<HtmlDocument> requested = view->RequestDocument();
@@ -54,14 +54,14 @@ std::shared_ptr<HtmlDocument> WaitForTopDocument(DocumentView* view) {
 
 // Appends the frame documents of `document` that finish loading; false when
 // one of them does not, which ends the whole fill.
-bool AppendFrames(HtmlDocument& document, int max_frames,
+bool AppendFrames(DocumentView& view, HtmlDocument& document, int max_frames,
                   std::vector<std::shared_ptr<HtmlDocument>>& documents) {
   Clock& clock = CurrentClock();
   for (const EmbeddedObject& object : document.EmbeddedObjects()) {
     if (!object.is_browser || !object.document) continue;
     int polls = 1;
     while (object.document->ReadyState() != kComplete) {
-      if (polls >= kDocumentPolls) return false;
+      if (polls >= kDocumentPolls || view.Gone()) return false;
       clock.SleepMilliseconds(kStepMilliseconds);
       ++polls;
     }
@@ -87,10 +87,10 @@ std::vector<std::shared_ptr<HtmlDocument>> CollectDocuments(DocumentView* view, 
   const int max_frames = std::clamp<int>(data.MaxFrames, 0, kDocumentSlots - 1);
   // Two levels of frames: those of the top document, then theirs. Frames
   // nested deeper are never filled.
-  if (!AppendFrames(*documents[0], max_frames, documents)) return {};
+  if (!AppendFrames(*view, *documents[0], max_frames, documents)) return {};
   const size_t first_level = documents.size();
   for (size_t slot = 1; slot < first_level; ++slot)
-    if (!AppendFrames(*documents[slot], max_frames, documents)) return {};
+    if (!AppendFrames(*view, *documents[slot], max_frames, documents)) return {};
   return documents;
 }
 

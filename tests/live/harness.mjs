@@ -2,7 +2,7 @@
 // headless Chromium with the extension and a quick-input host manifest in a
 // fresh profile folder, and the trigger the menu entry uses.
 import { chromium } from 'playwright-core';
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -14,7 +14,10 @@ export const pagesDir = path.join(here, 'pages');
 export const extensionDir = process.env.HAKOBUNE_EXTENSION || path.join(here, '../../extension');
 export const hayatePath = process.env.HAKOBUNE_HAYATE;
 export const reportPath = process.env.HAKOBUNE_PAGE_REPORT;
+export const bridgePath = process.env.HAKOBUNE_BRIDGE;
+export const clientPath = process.env.HAKOBUNE_CLIENT;
 const hostName = 'jp.hoshizora.hayate';
+const relayName = 'jp.hoshizora.hakobune';
 const extensionId = 'pjdnkabdmfgjfncgjgkjmeacmhfnlamn';
 
 export const kFlags = [
@@ -43,6 +46,8 @@ export function tempDir(prefix) {
 // stand-alone model resolves to the same file. /hang/ answers with the start
 // of a page and never finishes it.
 // `mounts` maps a first path segment to a folder of pages ('' for the top).
+// Pages of the mount named 'corpus' may load nothing from elsewhere: real
+// pages name scripts and images on the web, which would hold up their load.
 export async function startServer(extraPages = {}, mounts = { '': pagesDir }) {
   const hanging = new Set();
   const sockets = new Set();
@@ -77,7 +82,9 @@ export async function startServer(extraPages = {}, mounts = { '': pagesDir }) {
       }
       body = fs.readFileSync(file);
     }
-    response.writeHead(200, { 'Content-Type': 'text/html', 'Cache-Control': 'no-store' });
+    const headers = { 'Content-Type': 'text/html', 'Cache-Control': 'no-store' };
+    if (name.startsWith('corpus/')) headers['Content-Security-Policy'] = "default-src 'self' 'unsafe-inline'";
+    response.writeHead(200, headers);
     response.end(body);
   });
   server.on('connection', (socket) => {
@@ -96,21 +103,27 @@ export async function startServer(extraPages = {}, mounts = { '': pagesDir }) {
   };
 }
 
-// A headless Chromium whose quick-input host is `host` (an executable) and
-// whose hosts see `env` besides the browser's own environment. With
-// `profile` the browser uses that folder as it is, manifests included.
-export async function startBrowser({ host, env = {}, profile: given }) {
+// A headless Chromium whose quick-input host is `host` (an executable),
+// whose relay host is `relay` (none when not given), and whose hosts see
+// `env` besides the browser's own environment. With `profile` the browser
+// uses that folder as it is, manifests included.
+export async function startBrowser({ host, relay, env = {}, profile: given }) {
   const profile = given || tempDir('hakobune-live-');
   if (!given) {
     const manifests = path.join(profile, 'NativeMessagingHosts');
     fs.mkdirSync(manifests, { recursive: true });
-    fs.writeFileSync(path.join(manifests, `${hostName}.json`), JSON.stringify({
-      name: hostName,
-      description: 'live test host',
-      path: host,
-      type: 'stdio',
-      allowed_origins: [`chrome-extension://${extensionId}/`],
-    }));
+    const hosts = [[hostName, host]];
+    if (relay) hosts.push([relayName, relay]);
+    for (const [name, program] of hosts) {
+      if (!program) continue;
+      fs.writeFileSync(path.join(manifests, `${name}.json`), JSON.stringify({
+        name,
+        description: 'live test host',
+        path: program,
+        type: 'stdio',
+        allowed_origins: [`chrome-extension://${extensionId}/`],
+      }));
+    }
   }
   const context = await within(30000, chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
@@ -165,7 +178,7 @@ export function storeProfile(profile) {
   const home = tempDir('hakobune-home-');
   const file = path.join(home, 'profile.json');
   fs.writeFileSync(file, JSON.stringify(profile));
-  const stored = spawnSync(reportPath, ['--store', home, file], { encoding: 'utf8', timeout: 20000 });
+  const stored = spawnSync(process.env.HAKOBUNE_PAGE_REPORT, ['--store', home, file], { encoding: 'utf8', timeout: 20000 });
   if (stored.status !== 0) throw new Error(`storing the profile failed: ${stored.stderr}`);
   fs.rmSync(file);
   return home;
@@ -187,6 +200,160 @@ export function listing(dir) {
   };
   walk(dir);
   return out;
+}
+
+// Every file below `dir` with a digest of its bytes, to show that nothing
+// was written, not even the same bytes again.
+export function contents(dir) {
+  const out = {};
+  const walk = (d) => {
+    for (const entry of fs.readdirSync(d, { withFileTypes: true })) {
+      const full = path.join(d, entry.name);
+      if (entry.isDirectory()) walk(full);
+      else out[path.relative(dir, full)] = fs.readFileSync(full).toString('base64');
+    }
+  };
+  walk(dir);
+  return out;
+}
+
+// Pids of running processes whose program is `program` (only the one this
+// build made, not another checkout's).
+export function pidsOf(program) {
+  const pids = [];
+  const wanted = fs.realpathSync(program);
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      if (fs.readlinkSync(`/proc/${entry}/exe`) === wanted) pids.push(Number(entry));
+    } catch (e) {
+      // gone or not ours
+    }
+  }
+  return pids;
+}
+
+// Polls `check` every 50 ms until it gives something truthy.
+export async function waitFor(what, ms, check) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`${what}: not within ${ms} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The stand-in for the main program (auto_input_client.cpp), with its own
+// runtime folder shared with the browser: commands in, events out.
+export function startClient({ home, runtimeDir, env = {} }) {
+  const child = spawn(process.env.HAKOBUNE_CLIENT, [], {
+    env: { ...process.env, HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtimeDir, ...env },
+    stdio: ['pipe', 'pipe', 'pipe'],
+  });
+  const events = [];
+  const waiters = new Set();
+  let stderr = '';
+  let buffered = '';
+  child.stderr.on('data', (d) => { stderr += d; });
+  child.stdout.on('data', (d) => {
+    buffered += d;
+    for (let end; (end = buffered.indexOf('\n')) >= 0;) {
+      const line = buffered.slice(0, end);
+      buffered = buffered.slice(end + 1);
+      if (!line) continue;
+      events.push(JSON.parse(line));
+      for (const waiter of [...waiters]) waiter();
+    }
+  });
+  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  return {
+    child,
+    events,
+    exited,
+    stderr: () => stderr,
+    send(line) {
+      child.stdin.write(`${line}\n`);
+    },
+    // The first event from index `from` on that `match` accepts.
+    next(match, ms = 20000, from = 0) {
+      return within(ms, new Promise((resolve) => {
+        const look = () => {
+          const found = events.slice(from).find(match);
+          if (found) {
+            waiters.delete(look);
+            resolve(found);
+          }
+        };
+        waiters.add(look);
+        look();
+      }), `client event (${stderr.slice(-300)})`);
+    },
+    async stop() {
+      if (child.exitCode === null && child.signalCode === null) {
+        child.stdin.end();
+        await within(10000, exited, 'the client to end').catch(() => child.kill('SIGKILL'));
+      }
+    },
+  };
+}
+
+export function today() {
+  const d = new Date();
+  const two = (n) => String(n).padStart(2, '0');
+  return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
+}
+
+// What `kakikomi fill` writes into the page file for the profile file, as
+// [document, form, element, what]; radios ticked and then unticked by a
+// later tick of their group leave no trace in a page and are left out.
+export function standaloneWrites(file, profileFile) {
+  const run = spawnSync(process.env.HAKOBUNE_KAKIKOMI,
+    ['fill', file, '--profile', profileFile, '--today', today()], { encoding: 'utf8', timeout: 20000 });
+  if (run.status !== 0) throw new Error(`kakikomi fill failed: ${run.stderr}`);
+  return JSON.parse(run.stdout).map((w) => {
+    const what = 'value' in w ? { value: w.value }
+      : 'option_index' in w ? { option_index: w.option_index } : { checked: w.checked };
+    return [w.document, w.form, w.element, what];
+  }).filter(([, , , what]) => what.checked !== false);
+}
+
+// What the page's own controls now hold where they differ from how the page
+// was served: [form, element, what] for every changed control of a frame.
+function changedControls() {
+  const changed = [];
+  Array.from(document.forms).forEach((form, f) => {
+    Array.from(form.elements).forEach((element, e) => {
+      const tag = element.localName;
+      if (tag === 'select') {
+        const initial = Array.from(element.options).findIndex((o) => o.defaultSelected);
+        if (element.selectedIndex !== Math.max(initial, 0)) changed.push([f, e, { option_index: element.selectedIndex }]);
+      } else if (tag === 'input' && (element.type === 'radio' || element.type === 'checkbox')) {
+        if (element.checked !== element.defaultChecked) changed.push([f, e, { checked: element.checked }]);
+      } else if ((tag === 'input' || tag === 'textarea') && element.value !== element.defaultValue) {
+        changed.push([f, e, { value: element.value }]);
+      }
+    });
+  });
+  return changed;
+}
+
+// Every changed control of the page as [document, form, element, what], the
+// documents in the engine's order: the tab, then its frames as the browser
+// lists them (enough for pages that nest no deeper than one level).
+export async function pageWrites(page) {
+  const frames = page.frames();
+  const seen = [];
+  for (let d = 0; d < frames.length; ++d) {
+    let changed = [];
+    try {
+      changed = await frames[d].evaluate(changedControls);
+    } catch (e) {
+      changed = [];  // an error page holds no forms
+    }
+    for (const [f, e, what] of changed) seen.push([d, f, e, what]);
+  }
+  return seen;
 }
 
 export function haveTools() {
