@@ -37,9 +37,15 @@ TEST(FillCommandTest, FillsTheExamplePageAndWritesTheFilledPage) {
                " --today 2026-12-10 --html '" + html.string() + "'");
   ASSERT_EQ(result.status, 0);
   const nlohmann::json writes = nlohmann::json::parse(result.out);
-  ASSERT_EQ(writes.size(), 1u);
+  // The login password and the sex radio's 女性 button for this profile;
+  // the newsletter box is left as it is.
+  ASSERT_EQ(writes.size(), 2u);
   EXPECT_EQ(writes[0]["type"], "password");
   EXPECT_EQ(writes[0]["name"], "login_pw");
+  EXPECT_EQ(writes[1]["type"], "radio");
+  EXPECT_EQ(writes[1]["name"], "sex");
+  EXPECT_EQ(writes[1]["element"], 6);
+  EXPECT_EQ(writes[1]["checked"], true);
 
   std::ifstream in(html);
   std::stringstream page;
