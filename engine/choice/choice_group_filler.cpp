@@ -29,6 +29,29 @@ constexpr uint8_t kSexCaptionBefore = 2;
 // Blood types come as four half-width names, then the same four full-width.
 constexpr int kBloodTypes = 4;
 
+// Whether the character starting at `at` is a Latin letter, half or full
+// width (the caption is lower case, but a page may still hold capitals).
+bool LatinLetterAt(const std::string& text, int at) {
+  if (at < 0) return false;
+  const auto c = static_cast<unsigned char>(text[at]);
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  if (c != 0x82 || static_cast<size_t>(at) + 1 >= text.size()) return false;
+  const auto t = static_cast<unsigned char>(text[at + 1]);
+  return (t >= 0x60 && t <= 0x79) || (t >= 0x81 && t <= 0x9A);  // Ａ-Ｚ, ａ-ｚ
+}
+
+// Whether the first `bytes` bytes of `caption` hold a blood type word that
+// is not the end of a longer one: b型 is not read out of ab型.
+bool HeadHasBloodType(const std::string& caption, int bytes, const std::string& word) {
+  const std::string head = Left(caption, bytes);
+  int previous = -1;
+  for (int at = 0; at < static_cast<int>(head.size()); at += CharLengthAt(head, at)) {
+    if (head.compare(at, word.size(), word) == 0 && !LatinLetterAt(head, previous)) return true;
+    previous = at;
+  }
+  return false;
+}
+
 class ButtonFiller {
  public:
   ButtonFiller(ChoiceGroupState state, const std::string& label, int index, const std::string& name,
@@ -187,8 +210,8 @@ class ButtonFiller {
     static const std::string kTypeMark = Sjis("型");
     const std::string* half = TableWord(data_.BloodTypeLowerNames, type);
     const std::string* full = TableWord(data_.BloodTypeLowerNames, type + kBloodTypes);
-    const bool found = (half && HeadHas(caption_, kBloodHalfWindow, *half + kTypeMark)) ||
-                       (full && HeadHas(caption_, kBloodFullWindow, *full + kTypeMark));
+    const bool found = (half && HeadHasBloodType(caption_, kBloodHalfWindow, *half + kTypeMark)) ||
+                       (full && HeadHasBloodType(caption_, kBloodFullWindow, *full + kTypeMark));
     return found && Tick(table_.BloodTypeDone, choice_code::kBloodType);
   }
 

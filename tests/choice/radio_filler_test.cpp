@@ -153,6 +153,22 @@ TEST(RadioFillerTest, TicksTheButtonWhoseCaptionNamesTheProfileValue) {
       {"full-width blood types", blood_full, Keep, {"o"}, 1100},
       {"half-width blood types", blood_half, [](CData& d) { d.BloodTypeIndex = 3; }, {"ab"}, 1100},
       {"half-width B before AB", blood_half, [](CData& d) { d.BloodTypeIndex = 1; }, {"b"}, 1100},
+      // AB型 holds B型: a B profile must not take the AB button listed first.
+      {"half-width B after AB",
+       "血液型" + Radios("blood", {{"ab", "AB型"}, {"b", "B型"}}),
+       [](CData& d) { d.BloodTypeIndex = 1; },
+       {"b"},
+       1100},
+      {"full-width B after AB",
+       "血液型" + Radios("blood", {{"ab", "ＡＢ型"}, {"b", "Ｂ型"}}),
+       [](CData& d) { d.BloodTypeIndex = 1; },
+       {"b"},
+       1100},
+      {"B after a bracket",
+       "血液型" + Radios("blood", {{"x", "不明"}, {"b", "（B型）"}}),
+       [](CData& d) { d.BloodTypeIndex = 1; },
+       {"b"},
+       1100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
