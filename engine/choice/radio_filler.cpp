@@ -1,13 +1,12 @@
 #include "engine/choice/radio_filler.h"
 
+#include "engine/choice/choice_group_filler.h"
+
 namespace kakikomi {
 
-// The matching rules are not written yet. Until they are, every control of
-// this kind is answered "not handled": nothing is recorded and the page keeps
-// its own choice.
-bool FillRadio(const std::string& /*label*/, const std::string& /*tag*/, int /*index*/,
-               const std::string& /*name*/, PageElementTable& /*table*/, const CData& /*data*/) {
-  return false;
+bool FillRadio(const std::string& label, const std::string& /*tag*/, int index,
+               const std::string& name, PageElementTable& table, const CData& data) {
+  return FillChoiceButton(ChoiceGroupState::Radios(table), label, index, name, table, data);
 }
 
 }  // namespace kakikomi
