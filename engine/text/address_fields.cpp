@@ -39,6 +39,9 @@ bool StartsWithHyphen(const std::string& text, const CData& data) {
 // The address pieces the boxes are filled from.
 struct AddressPieces {
   std::string zip, pref, city, town, block, bldg;
+  // The building behind its full-width space; nothing at all without a
+  // building, so an address never ends in a stray space.
+  std::string building_tail;
 };
 
 // The page text holds 東京 where the profile says 東京都 (label extraction
@@ -50,8 +53,7 @@ std::string PrefectureAsPageHoldsIt(const std::string& pref) {
 // The first address box: everything not filled yet. Returns the value.
 std::string FillFirstBox(int textarea, int part, std::string label, int index,
                          PageElementTable& table, const CData& data, const AddressPieces& p) {
-  const std::string space = Sjis("　");
-  std::string value = p.city + p.town + p.block + space + p.bldg;
+  std::string value = p.city + p.town + p.block + p.building_tail;
   table.AddressDone.fill(1);
   if (table.ToDouHuKenDone != 1) {
     value = p.pref + value;
@@ -106,7 +108,6 @@ std::string FillFollowingBox(int textarea, std::string label, int index, PageEle
   }
   if (table.CityInPrevious) label = next;
 
-  const std::string space = Sjis("　");
   std::string value;
   // Moves `moved` out of the previous box; this box records `recorded`.
   auto take = [&](const std::string& moved, const std::string& recorded, int code) {
@@ -115,9 +116,9 @@ std::string FillFollowingBox(int textarea, std::string label, int index, PageEle
     table.LastFieldCode = code;
     return true;
   };
-  const std::string town_on = p.town + p.block + space + p.bldg;
-  const std::string block_on = p.block + space + p.bldg;
-  const std::string building = space + p.bldg;
+  const std::string town_on = p.town + p.block + p.building_tail;
+  const std::string block_on = p.block + p.building_tail;
+  const std::string& building = p.building_tail;
   const int pass = table.PassNumber;
   const bool banchi = IsBanchiText(label, data);
   const bool building_label = IsBuildingText(label, data, pass);
@@ -192,6 +193,7 @@ bool FillAddress(int textarea, int part, const std::string& label, int index,
   pieces.town = data.ChouSon;
   pieces.block = data.BanChi;
   pieces.bldg = data.Building;
+  if (!pieces.bldg.empty()) pieces.building_tail = Sjis("　") + pieces.bldg;
 
   const int code = table.LastFieldCode;
   const std::string value = IsAddressPartCode(code)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -40,18 +41,41 @@ TEST(FillCommandTest, FillsTheExamplePageAndWritesTheFilledPage) {
   // What each control of the example form receives for the example profile:
   // a value, an option or a tick. Nothing else is written; the newsletter box
   // is left as it is.
-  const std::map<std::string, nlohmann::json> expected = {
-      {"login_id", {{"value", "@@login_id"}}},
+  const std::map<std::string, std::string> expected = {
+      {"login_id", "hanako1990"},
+      {"login_pw", "Sakura-2024"},
+      {"name_sei", "山田"},
+      {"name_mei", "花子"},
+      {"kana", "ヤマダ　ハナコ"},
+      {"sex", "checked"},
+      {"zip", "1000001"},
+      {"pref", "東京都"},
+      {"address", "千代田区千代田1-1"},
+      {"mail", "hanako@example.jp"},
   };
-  std::map<std::string, nlohmann::json> received;
-  for (const nlohmann::json& write : writes) received[write["name"]] = write;
-  EXPECT_EQ(received.count("news"), 0u);
+  std::map<std::string, std::string> received;
+  for (const nlohmann::json& write : writes) {
+    const std::string name = write["name"];
+    if (write.contains("checked"))
+      received[name] = write["checked"] == true ? "checked" : "unchecked";
+    else if (write.contains("option_text"))
+      received[name] = write["option_text"];
+    else
+      received[name] = write["value"];
+  }
+  EXPECT_EQ(received, expected);
+  // The sex radio's 女性 button, not 男性.
+  for (const nlohmann::json& write : writes)
+    if (write["name"] == "sex") {
+      EXPECT_EQ(write["element"], 6);
+    }
 
   // Every value listed went into the written page.
   std::ifstream in(html);
   std::stringstream page;
   page << in.rdbuf();
   for (const nlohmann::json& write : writes) {
+    if (!write.contains("value") || !write["value"].is_string()) continue;  // ticks, picks
     SCOPED_TRACE(write.dump());
     EXPECT_NE(page.str().find(write["value"].get<std::string>()), std::string::npos);
   }

@@ -138,6 +138,16 @@ TEST_F(AddressWalkTest, CityThenBlockNumberThenBuilding) {
   });
 }
 
+TEST_F(AddressWalkTest, WithoutABuildingNoBoxEndsInASpace) {
+  data_.Building.clear();
+  Layout("ttt");
+  Walk({
+      {"住所", "", 0, true, kAddressWhole, {"〒100-0001東京都千代田区千代田1-1"}},
+      {"番地", "", 0, true, kAddressTownOn, {"〒100-0001東京都千代田区千代田", "1-1"}},
+      {"建物名", "", 0, false, kAddressTownOn, {"〒100-0001東京都千代田区千代田", "1-1", ""}},
+  });
+}
+
 TEST_F(AddressWalkTest, CityThenTownThenBuilding) {
   Layout("ttt");
   table_.ToDouHuKenDone = table_.ZipDone = 1;
