@@ -10,9 +10,13 @@ import * as live from '../tests/live/harness.mjs';
 
 const build = path.resolve(process.argv[2] || 'build');
 const runs = Number(process.argv[3] || 7);
-const hayate = path.join(build, 'bin/hayate');
-const report = path.join(build, 'bin/hakobune-page-report');
-process.env.HAKOBUNE_PAGE_REPORT = report;
+live.useBuild(build);
+for (const program of [live.hayatePath, live.reportPath]) {
+  if (!fs.existsSync(program)) {
+    console.error(`live_latency: ${program} is missing; build first (bash scripts/build.sh)`);
+    process.exit(1);
+  }
+}
 
 // About 30 KB of an entry form: labelled rows of text boxes, selects and a
 // password box, the kind of page quick input is for.
@@ -60,8 +64,8 @@ async function measure(host, env, withValues) {
 const home = live.storeProfile({ SeiKanji: '山田', MeiKanji: '花子', LoginPassword: 'bench-pass' });
 try {
   const size = Buffer.byteLength(bigForm());
-  const fill = await measure(hayate, { HAKOBUNE_HOME: home }, true);
-  const trip = await measure(report, { HAKOBUNE_REPORT_MODE: 'ping' }, false);
+  const fill = await measure(live.hayatePath, { HAKOBUNE_HOME: home }, true);
+  const trip = await measure(live.reportPath, { HAKOBUNE_REPORT_MODE: 'ping' }, false);
   console.log(`page: ${(size / 1024).toFixed(1)} KB, ${runs} runs each`);
   console.log(`trigger to values (hayate, one profile): median ${median(fill)} ms  [${fill.join(', ')}]`);
   console.log(`do-nothing round trip (same path):       median ${median(trip)} ms  [${trip.join(', ')}]`);

@@ -12,16 +12,26 @@ import { fileURLToPath } from 'node:url';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const pagesDir = path.join(here, 'pages');
 export const extensionDir = process.env.HAKOBUNE_EXTENSION || path.join(here, '../../extension');
-export const hayatePath = process.env.HAKOBUNE_HAYATE;
-export const reportPath = process.env.HAKOBUNE_PAGE_REPORT;
+// The built programs, named by the test runner's environment or, for a
+// script run by hand, by useBuild.
+export let hayatePath = process.env.HAKOBUNE_HAYATE;
+export let reportPath = process.env.HAKOBUNE_PAGE_REPORT;
 const hostName = 'jp.hoshizora.hayate';
 const extensionId = 'pjdnkabdmfgjfncgjgkjmeacmhfnlamn';
 
+// Pages come only from the test's own server: any other host fails at once
+// instead of waiting for a network the tests must not use.
 export const kFlags = [
   '--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--disable-quic',
+  '--disable-quic', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost',
 ];
+
+// Takes the programs from the build folder `build` (its bin/).
+export function useBuild(build) {
+  hayatePath = path.join(build, 'bin', 'hayate');
+  reportPath = path.join(build, 'bin', 'hakobune-page-report');
+}
 
 // Rejects when `promise` takes longer than `ms`: no wait in these tests is
 // without a bound.
@@ -42,8 +52,10 @@ export function tempDir(prefix) {
 // page can hold a cross-origin frame through a plain relative src that the
 // stand-alone model resolves to the same file. /hang/ answers with the start
 // of a page and never finishes it.
-// `mounts` maps a first path segment to a folder of pages ('' for the top).
-export async function startServer(extraPages = {}, mounts = { '': pagesDir }) {
+// `mounts` maps a first path segment to a folder of pages ('' for the top);
+// `contentType(name)` may give a page its own Content-Type header.
+export async function startServer(extraPages = {}, mounts = { '': pagesDir },
+  contentType = () => 'text/html') {
   const hanging = new Set();
   const sockets = new Set();
   let requests = 0;
@@ -77,7 +89,7 @@ export async function startServer(extraPages = {}, mounts = { '': pagesDir }) {
       }
       body = fs.readFileSync(file);
     }
-    response.writeHead(200, { 'Content-Type': 'text/html', 'Cache-Control': 'no-store' });
+    response.writeHead(200, { 'Content-Type': contentType(name), 'Cache-Control': 'no-store' });
     response.end(body);
   });
   server.on('connection', (socket) => {
