@@ -40,7 +40,7 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// The one character iconv makes of `bytes` in `encoding`, or none.
+// The one character the converter `cd` makes of `bytes`, or none.
 char32_t CharacterOf(iconv_t cd, const char* bytes, size_t size) {
   char in_buffer[4];
   for (size_t i = 0; i < size; ++i) in_buffer[i] = bytes[i];
