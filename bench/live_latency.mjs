@@ -14,11 +14,13 @@ import * as live from '../tests/live/harness.mjs';
 
 const build = path.resolve(process.argv[2] || 'build');
 const runs = Number(process.argv[3] || 7);
-const hayate = path.join(build, 'bin/hayate');
-const report = path.join(build, 'bin/hakobune-page-report');
-const bridge = path.join(build, 'bin/hakobune-bridge');
-process.env.HAKOBUNE_PAGE_REPORT = report;
-process.env.HAKOBUNE_CLIENT = path.join(build, 'bin/hakobune-auto-input-client');
+live.useBuild(build);
+for (const program of [live.hayatePath, live.reportPath, live.bridgePath, live.clientPath]) {
+  if (!fs.existsSync(program)) {
+    console.error(`live_latency: ${program} is missing; build first (bash scripts/build.sh)`);
+    process.exit(1);
+  }
+}
 
 // About 30 KB of an entry form: labelled rows of text boxes, selects and a
 // password box, the kind of page quick input is for.
@@ -73,7 +75,7 @@ async function measureAutoInput(home, mode) {
   const client = live.startClient({ home, runtimeDir, env: { HAKOBUNE_CLIENT_MODE: mode } });
   await client.next((e) => e.event === 'ready');
   const browser = await live.startBrowser({
-    host: hayate, relay: bridge, env: { HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtimeDir },
+    host: live.hayatePath, relay: live.bridgePath, env: { HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtimeDir },
   });
   const times = [];
   try {
@@ -111,8 +113,8 @@ async function measureAutoInput(home, mode) {
 const home = live.storeProfile({ SeiKanji: '山田', MeiKanji: '花子', LoginPassword: 'bench-pass' });
 try {
   const size = Buffer.byteLength(bigForm());
-  const fill = await measure(hayate, { HAKOBUNE_HOME: home }, true);
-  const trip = await measure(report, { HAKOBUNE_REPORT_MODE: 'ping' }, false);
+  const fill = await measure(live.hayatePath, { HAKOBUNE_HOME: home }, true);
+  const trip = await measure(live.reportPath, { HAKOBUNE_REPORT_MODE: 'ping' }, false);
   console.log(`page: ${(size / 1024).toFixed(1)} KB, ${runs} runs each`);
   console.log(`trigger to values (hayate, one profile): median ${median(fill)} ms  [${fill.join(', ')}]`);
   console.log(`do-nothing round trip (same path):       median ${median(trip)} ms  [${trip.join(', ')}]`);

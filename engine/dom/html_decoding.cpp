@@ -9,6 +9,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/dom/web_decoders.h"
+
 namespace kakikomi {
 namespace {
 
@@ -177,8 +179,10 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-// Converts with iconv, turning every byte the decoder rejects into U+FFFD.
+// Converts with the browser's own decoders where there is one, else with
+// iconv, turning every byte iconv rejects into U+FFFD.
 std::string ConvertToUtf8(std::string_view bytes, const std::string& encoding) {
+  if (std::string utf8; DecodeAsBrowser(bytes, encoding, &utf8)) return utf8;
   iconv_t cd = iconv_open("UTF-8", encoding.c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("UTF-8", kDefaultEncoding);
   std::unique_ptr<void, int (*)(iconv_t)> closer(cd, iconv_close);

@@ -1,6 +1,7 @@
 // SerializeInnerHtml: a body's innerHTML the way Internet Explorer wrote it,
 // which is the text the label scans were made for.
 #include <string_view>
+#include <vector>
 
 #include "engine/dom/dom_node.h"
 #include "engine/dom/element_facts.h"
@@ -54,6 +55,9 @@ const char* const kVoidElements[] = {"area",   "base",     "br",      "col",   "
 
 // Elements whose text IE kept exactly as written.
 const char* const kRawTextElements[] = {"script", "style", "xmp", "plaintext", "noscript"};
+
+// Elements inside an option whose content is code, not the option's text.
+const char* const kOptionTextSkipped[] = {"script", "style", "template"};
 
 bool InList(std::string_view name, const char* const* list, size_t size) {
   for (size_t i = 0; i < size; ++i)
@@ -143,6 +147,23 @@ void AppendStartTag(std::string& out, const DomNode& element) {
   out += '>';
 }
 
+// The text of an <option>: its text nodes in order, without the code of any
+// script or style inside it. Internet Explorer's parser kept nothing else
+// there, and today's Chromium keeps markup (icons, spans) inside options.
+void AppendOptionText(std::string& out, const DomNode& option) {
+  std::vector<const DomNode*> pending{&option};
+  while (!pending.empty()) {
+    const DomNode& node = *pending.back();
+    pending.pop_back();
+    if (node.type == DomNode::Type::kText) {
+      AppendText(out, node.text);
+    } else if (node.type == DomNode::Type::kElement &&
+               (&node == &option || !InList(node.tag, kOptionTextSkipped))) {
+      for (size_t i = node.children.size(); i-- > 0;) pending.push_back(node.children[i].get());
+    }
+  }
+}
+
 }  // namespace
 
 std::string SerializeInnerHtml(const DomNode& element) {
@@ -150,13 +171,15 @@ std::string SerializeInnerHtml(const DomNode& element) {
   struct Frame {
     const DomNode* node;
     size_t next_child;
+    bool in_select;  // inside a <select>, where IE kept only options and text
+    bool written;    // whether the element's tags are written
   };
-  std::vector<Frame> stack{{&element, 0}};
+  std::vector<Frame> stack{{&element, 0, false, false}};
   while (!stack.empty()) {
     Frame& frame = stack.back();
     const DomNode& node = *frame.node;
     if (frame.next_child == node.children.size()) {
-      if (stack.size() > 1 && !InList(node.tag, kVoidElements)) {
+      if (frame.written && !InList(node.tag, kVoidElements)) {
         out += "</";
         out += Upper(node.tag);
         out += '>';
@@ -164,6 +187,7 @@ std::string SerializeInnerHtml(const DomNode& element) {
       stack.pop_back();
       continue;
     }
+    const bool in_select = frame.in_select;
     const DomNode& child = *node.children[frame.next_child++];
     switch (child.type) {
       case DomNode::Type::kText:
@@ -179,8 +203,20 @@ std::string SerializeInnerHtml(const DomNode& element) {
         out += "-->";
         break;
       case DomNode::Type::kElement:
-        AppendStartTag(out, child);
-        stack.push_back({&child, 0});
+        if (in_select && child.tag == "option") {
+          AppendStartTag(out, child);
+          AppendOptionText(out, child);
+          out += "</OPTION>";
+        } else if (in_select && child.tag == "selectedcontent") {
+          // The browser's copy of the chosen option; not in the page's markup.
+        } else if (in_select && child.tag != "optgroup" && child.tag != "script") {
+          // Other markup inside a select: IE's parser dropped the tags and
+          // kept what they held.
+          stack.push_back({&child, 0, true, false});
+        } else {
+          AppendStartTag(out, child);
+          stack.push_back({&child, 0, in_select || child.tag == "select", true});
+        }
         break;
     }
   }

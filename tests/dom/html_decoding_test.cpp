@@ -65,7 +65,7 @@ TEST(HtmlDecodingTest, PicksTheEncodingLikeABrowser) {
        "<!--" + std::string(3000, '-') + "--><html><head><meta charset=utf-8></head><p>" + text,
        "UTF-8", "meta"},
       {"meta after a long title and script",
-       "<!--" + std::string(1200, '-') + "--><title>" + text +
+       "<!--" + std::string(1200, '-') + "--><title>" + Encode(text, "EUC-JP") +
            "</title><script>a = '<p>';</script>" + "<meta charset=euc-jp><p>" +
            Encode(text, "EUC-JP"),
        "EUC-JP-MS", "meta"},
@@ -109,6 +109,74 @@ TEST(HtmlDecodingTest, InvalidBytesBecomeReplacementCharacters) {
   EXPECT_EQ(page.utf8, "<meta charset=shift_jis>a\xEF\xBF\xBD b\xEF\xBF\xBD");
   const DecodedPage utf8 = DecodeHtmlBytes("<meta charset=utf-8>\xC3(\xFF");
   EXPECT_EQ(utf8.utf8, "<meta charset=utf-8>\xEF\xBF\xBD(\xEF\xBF\xBD");
+}
+
+// Invalid bytes as browsers decode them: one U+FFFD for a broken
+// sequence, whose breaking byte is read again only when it is ASCII.
+TEST(HtmlDecodingTest, InvalidBytesDecodeAsTheBrowserDecodesThem) {
+  const std::string kBad = "\xEF\xBF\xBD";
+  struct Case {
+    const char* charset;
+    std::string bytes;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"shift_jis", "\x82\xA0\x83\x41", "あア"},
+      {"shift_jis",
+       "\x82\x41"
+       "b",
+       kBad + "Ab"},  // no character there; ASCII byte kept
+      {"shift_jis",
+       "\x85\x80"
+       "b",
+       kBad + "b"},                              // no character; both bytes gone
+      {"shift_jis", "\x82\x7F", kBad + "\x7F"},  // not a second byte, but ASCII
+      {"shift_jis",
+       "\x82\xFD"
+       "b",
+       kBad + "b"},  // not a second byte, not ASCII
+      {"shift_jis", "\xA0\xFD\xFE\xFF", kBad + kBad + kBad + kBad},
+      {"shift_jis", "\x80\xA1\xDF", "\xC2\x80｡ﾟ"},
+      {"shift_jis", "\xF0\x40\xF9\xFC", "\xEE\x80\x80\xEE\x9D\x97"},  // user-defined area
+      {"shift_jis", "a\x82", "a" + kBad},                             // cut off by the end
+      {"euc-jp", "\xA4\xA2\xAD\xA1\x8E\xB1\x8F\xB0\xA1", "あ①ｱ丂"},
+      {"euc-jp", "\xA4\x41", kBad + "A"},
+      {"euc-jp",
+       "\xA4\xA0"
+       "b",
+       kBad + "b"},
+      {"euc-jp",
+       "\xA9\xA1"
+       "b",
+       kBad + "b"},  // an empty row of JIS X 0208
+      {"euc-jp",
+       "\x8E\xE0"
+       "b\x8E\x41",
+       kBad + "b" + kBad + "A"},
+      {"euc-jp",
+       "\x8F\xA1\xA1"
+       "b",
+       kBad + "b"},  // an empty row of JIS X 0212
+      {"euc-jp", "\x8F\xB0\x41\x8F\x41", kBad + "A" + kBad + "A"},
+      // Chromium reads the next character after a broken 0x8F sequence from
+      // JIS X 0212 still: here 0xBCAB, which is 自 in JIS X 0208.
+      {"euc-jp", "\x8F\xB0\x41\xBC\xAB\xBC\xAB", kBad + "A帟自"},
+      {"euc-jp", "\x80\xA0\xFF", kBad + kBad + kBad},
+      {"euc-jp", "a\x8F\xB0", "a" + kBad},
+      {"utf-8", "\xE3\x81\x41", kBad + "A"},
+      {"utf-8", "\xE0\x80\x80", kBad + kBad + kBad},  // overlong
+      {"utf-8", "\xED\xA0\x80", kBad + kBad + kBad},  // a surrogate
+      {"utf-8", "\xF4\x90\x80\x80", kBad + kBad + kBad + kBad},
+      {"utf-8",
+       "\xC0\xAF"
+       "a\xF0\x9F\x98",
+       kBad + kBad + "a" + kBad},
+  };
+  for (const Case& c : cases) {
+    const std::string head = std::string("<meta charset=") + c.charset + ">";
+    const DecodedPage page = DecodeHtmlBytes(head + c.bytes);
+    EXPECT_EQ(page.utf8, head + c.utf8) << c.charset << " " << testing::PrintToString(c.bytes);
+  }
 }
 
 TEST(HtmlDecodingTest, LabelsMapToDecoders) {

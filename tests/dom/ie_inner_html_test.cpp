@@ -60,6 +60,88 @@ TEST(IeInnerHtmlTest, WritesTagsAndAttributesAsInternetExplorerDid) {
   for (const SerialiseCase& c : cases) EXPECT_EQ(BodyHtml(c.body), c.inner_html) << c.name;
 }
 
+// Trees built by hand in the shape today's Chromium parses a select into:
+// it keeps any markup inside a select and its options, which the stand-alone
+// parser drops.
+std::unique_ptr<DomNode> Text(const char* text) {
+  auto node = std::make_unique<DomNode>();
+  node->type = DomNode::Type::kText;
+  node->text = text;
+  return node;
+}
+std::unique_ptr<DomNode> El(const char* tag,
+                            std::vector<std::pair<std::string, std::string>> attributes,
+                            std::vector<std::unique_ptr<DomNode>> children = {}) {
+  auto node = std::make_unique<DomNode>();
+  node->tag = tag;
+  node->attributes = std::move(attributes);
+  node->children = std::move(children);
+  return node;
+}
+template <typename... Nodes>
+std::vector<std::unique_ptr<DomNode>> Children(Nodes... nodes) {
+  std::vector<std::unique_ptr<DomNode>> out;
+  (out.push_back(std::move(nodes)), ...);
+  return out;
+}
+
+TEST(IeInnerHtmlTest, MarkupInsideSelectsIsWrittenAsInternetExplorerParsedIt) {
+  struct Case {
+    const char* name;
+    const char* markup;
+    std::unique_ptr<DomNode> browser_tree;  // the select as Chromium holds it
+    const char* inner_html;
+  };
+  Case cases[] = {
+      {"icon inside an option",
+       "<select name=c><option>すべての商品<i class=\"fa fa-angle-down\"></i></option>"
+       "<option>新作</select>",
+       El("select", {{"name", "c"}},
+          Children(El("option", {},
+                      Children(Text("すべての商品"), El("i", {{"class", "fa fa-angle-down"}}))),
+                   El("option", {}, Children(Text("新作"))))),
+       "<SELECT name=c><OPTION>すべての商品</OPTION><OPTION>新作</OPTION></SELECT>"},
+      {"elements around and between options",
+       "<select name=s><div><option>a</option></div><span>t</span><hr><option>b</select>",
+       El("select", {{"name", "s"}},
+          Children(El("div", {}, Children(El("option", {}, Children(Text("a"))))),
+                   El("span", {}, Children(Text("t"))), El("hr", {}),
+                   El("option", {}, Children(Text("b"))))),
+       "<SELECT name=s><OPTION>a</OPTION>t<OPTION>b</OPTION></SELECT>"},
+      {"markup in an option of a group",
+       "<select name=s><optgroup label=g><option>a<b>x</b>c</optgroup></select>",
+       El("select", {{"name", "s"}},
+          Children(
+              El("optgroup", {{"label", "g"}},
+                 Children(El("option", {},
+                             Children(Text("a"), El("b", {}, Children(Text("x"))), Text("c"))))))),
+       "<SELECT name=s><OPTGROUP label=g><OPTION>axc</OPTION></OPTGROUP></SELECT>"},
+      {"the browser's copy of the chosen option is no page text",
+       "<select name=s><button><selectedcontent></selectedcontent></button>"
+       "<option selected>q<span>r</span></select>",
+       El("select", {{"name", "s"}},
+          Children(El("button", {},
+                      Children(El("selectedcontent", {},
+                                  Children(Text("q"), El("span", {}, Children(Text("r"))))))),
+                   El("option", {{"selected", ""}},
+                      Children(Text("q"), El("span", {}, Children(Text("r"))))))),
+       "<SELECT name=s><OPTION selected>qr</OPTION></SELECT>"},
+      {"script inside an option is no option text",
+       "<select name=s><option>a<script>x = 1</script>b</select>",
+       El("select", {{"name", "s"}},
+          Children(El("option", {},
+                      Children(Text("a"), El("script", {}, Children(Text("x = 1"))), Text("b"))))),
+       "<SELECT name=s><OPTION>ab</OPTION></SELECT>"},
+  };
+  for (Case& c : cases) {
+    DomNode body;
+    body.tag = "body";
+    body.children.push_back(std::move(c.browser_tree));
+    EXPECT_EQ(SerializeInnerHtml(body), c.inner_html) << c.name << " (browser's tree)";
+    EXPECT_EQ(BodyHtml(c.markup), c.inner_html) << c.name << " (parsed from the file)";
+  }
+}
+
 TEST(IeInnerHtmlTest, DeepTreesSerialiseWithoutRecursion) {
   // Built by hand, far deeper than any parsed page can get.
   DomNode root;

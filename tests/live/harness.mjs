@@ -12,19 +12,31 @@ import { fileURLToPath } from 'node:url';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const pagesDir = path.join(here, 'pages');
 export const extensionDir = process.env.HAKOBUNE_EXTENSION || path.join(here, '../../extension');
-export const hayatePath = process.env.HAKOBUNE_HAYATE;
-export const reportPath = process.env.HAKOBUNE_PAGE_REPORT;
-export const bridgePath = process.env.HAKOBUNE_BRIDGE;
-export const clientPath = process.env.HAKOBUNE_CLIENT;
+// The built programs, named by the test runner's environment or, for a
+// script run by hand, by useBuild.
+export let hayatePath = process.env.HAKOBUNE_HAYATE;
+export let reportPath = process.env.HAKOBUNE_PAGE_REPORT;
+export let bridgePath = process.env.HAKOBUNE_BRIDGE;
+export let clientPath = process.env.HAKOBUNE_CLIENT;
 const hostName = 'jp.hoshizora.hayate';
 const relayName = 'jp.hoshizora.hakobune';
 const extensionId = 'pjdnkabdmfgjfncgjgkjmeacmhfnlamn';
 
+// Pages come only from the test's own server: any other host fails at once
+// instead of waiting for a network the tests must not use.
 export const kFlags = [
   '--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--disable-quic',
+  '--disable-quic', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost',
 ];
+
+// Takes the programs from the build folder `build` (its bin/).
+export function useBuild(build) {
+  hayatePath = path.join(build, 'bin', 'hayate');
+  reportPath = path.join(build, 'bin', 'hakobune-page-report');
+  bridgePath = path.join(build, 'bin', 'hakobune-bridge');
+  clientPath = path.join(build, 'bin', 'hakobune-auto-input-client');
+}
 
 // Rejects when `promise` takes longer than `ms`: no wait in these tests is
 // without a bound.
@@ -45,10 +57,12 @@ export function tempDir(prefix) {
 // page can hold a cross-origin frame through a plain relative src that the
 // stand-alone model resolves to the same file. /hang/ answers with the start
 // of a page and never finishes it.
-// `mounts` maps a first path segment to a folder of pages ('' for the top).
+// `mounts` maps a first path segment to a folder of pages ('' for the top);
+// `contentType(name)` may give a page its own Content-Type header.
 // Pages of the mount named 'corpus' may load nothing from elsewhere: real
 // pages name scripts and images on the web, which would hold up their load.
-export async function startServer(extraPages = {}, mounts = { '': pagesDir }) {
+export async function startServer(extraPages = {}, mounts = { '': pagesDir },
+  contentType = () => 'text/html') {
   const hanging = new Set();
   const sockets = new Set();
   let requests = 0;
@@ -82,7 +96,7 @@ export async function startServer(extraPages = {}, mounts = { '': pagesDir }) {
       }
       body = fs.readFileSync(file);
     }
-    const headers = { 'Content-Type': 'text/html', 'Cache-Control': 'no-store' };
+    const headers = { 'Content-Type': contentType(name), 'Cache-Control': 'no-store' };
     if (name.startsWith('corpus/')) headers['Content-Security-Policy'] = "default-src 'self' 'unsafe-inline'";
     response.writeHead(200, headers);
     response.end(body);
@@ -247,7 +261,7 @@ export async function waitFor(what, ms, check) {
 // The stand-in for the main program (auto_input_client.cpp), with its own
 // runtime folder shared with the browser: commands in, events out.
 export function startClient({ home, runtimeDir, env = {} }) {
-  const child = spawn(process.env.HAKOBUNE_CLIENT, [], {
+  const child = spawn(clientPath, [], {
     env: { ...process.env, HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtimeDir, ...env },
     stdio: ['pipe', 'pipe', 'pipe'],
   });

@@ -1,6 +1,12 @@
 // Both document models must see the same page: the element table and the
 // annotated page text built from a live tab equal those the stand-alone
-// model builds from the same files.
+// model builds from the same files. Besides this folder's pages and the page
+// tests' fixtures, the shared corpus of real entry forms is compared when it
+// is there, each page served with the charset its <meta> declares, as the
+// site's own server would have sent it. A page that declares none is sent
+// with the charset the stand-alone model read it in: Chromium never guesses
+// UTF-8 for a web page, on purpose, where the stand-alone model does, so
+// only a server's header makes the two read such a page alike.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -11,10 +17,25 @@ import * as live from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const earlierPages = path.join(here, '..', 'pages');  // the page tests' fixtures, when present
-const pages = ['misnested.html', 'frames.html', 'cross_origin.html', 'many_frames.html'];
+const corpusDir = process.env.HAKOBUNE_CORPUS_DIR ||
+  path.join(process.env.HAKOBUNE_SOURCE_DIR || path.join(here, '..', '..'), '..', 'shared', 'corpus');
+const mounts = { '': live.pagesDir, earlier: earlierPages, corpus: corpusDir };
+const pages = ['misnested.html', 'frames.html', 'cross_origin.html', 'many_frames.html',
+  'select_markup.html', 'sjis_utf8_bytes.html', 'euc_broken_bytes.html'];
 if (fs.existsSync(earlierPages)) {
   for (const name of fs.readdirSync(earlierPages).sort())
     if (name.endsWith('.html')) pages.push(`earlier/${name}`);
+}
+if (fs.existsSync(corpusDir)) {
+  for (const name of fs.readdirSync(corpusDir).sort())
+    if (/\.(html?|tpl|php)$/.test(name)) pages.push(`corpus/${name}`);
+}
+
+// The file behind a served name ('misnested.html', 'corpus/x.html').
+function fileOf(name) {
+  const slash = name.indexOf('/');
+  if (slash < 0) return path.join(live.pagesDir, name);
+  return path.join(mounts[name.slice(0, slash)], name.slice(slash + 1));
 }
 
 let server;
@@ -22,7 +43,16 @@ let browser;
 const reportFile = path.join(live.tempDir('hakobune-report-'), 'report.json');
 
 before(async () => {
-  server = await live.startServer({}, { '': live.pagesDir, earlier: earlierPages });
+  const contentTypes = new Map();
+  for (const name of pages.filter((p) => p.startsWith('corpus/'))) {
+    const run = spawnSync(live.reportPath, ['--charset', fileOf(name)], {
+      encoding: 'utf8', timeout: 20000,
+    });
+    assert.equal(run.status, 0, run.stderr);
+    const charset = run.stdout.trim();
+    if (charset) contentTypes.set(name, `text/html; charset=${charset}`);
+  }
+  server = await live.startServer({}, mounts, (name) => contentTypes.get(name) || 'text/html');
   browser = await live.startBrowser({
     host: live.reportPath,
     env: { HAKOBUNE_REPORT_FILE: reportFile },
@@ -36,9 +66,7 @@ after(async () => {
 });
 
 function standaloneReport(name) {
-  const file = name.startsWith('earlier/')
-    ? path.join(earlierPages, name.slice('earlier/'.length)) : path.join(live.pagesDir, name);
-  const run = spawnSync(live.reportPath, ['--file', file], {
+  const run = spawnSync(live.reportPath, ['--file', fileOf(name)], {
     encoding: 'utf8', timeout: 20000, maxBuffer: 64 << 20,
   });
   assert.equal(run.status, 0, run.stderr);

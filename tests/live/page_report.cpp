@@ -5,7 +5,9 @@
 // reports must be equal. With HAKOBUNE_REPORT_MODE=ping it only makes one
 // do-nothing round trip to the page, the baseline of the latency benchmark.
 // With --store it saves a profile the way the main program would, for the
-// quick-input host to find.
+// quick-input host to find. With --charset it prints the charset a server
+// would send a page file with: the label its <meta> declares, or for a page
+// that declares none the encoding the stand-alone model read it in.
 #include <signal.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +32,7 @@
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
 #include "engine/data/storage_paths.h"
+#include "engine/dom/html_decoding.h"
 #include "engine/dom/standalone_document.h"
 
 namespace {
@@ -132,6 +136,29 @@ int Store(const std::string& home, const std::string& profile_path) {
   return CRegWrite::SetRegData(main.get(), data.get()) && CRegWrite::SetAppVer("251") ? 0 : 1;
 }
 
+// Web names of the encodings undeclared pages are read in.
+const std::pair<const char*, const char*> kWebNames[] = {{"UTF-8", "utf-8"},
+                                                         {"CP932", "shift_jis"},
+                                                         {"EUC-JP-MS", "euc-jp"},
+                                                         {"ISO-2022-JP", "iso-2022-jp"}};
+
+int PrintCharset(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "page_report: cannot read %s\n", path.c_str());
+    return 1;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string charset = PrescanMetaCharset(bytes);
+  if (charset.empty()) {
+    const std::string encoding = DecodeHtmlBytes(bytes).encoding;
+    for (const auto& [name, web_name] : kWebNames)
+      if (encoding == name) charset = web_name;
+  }
+  std::printf("%s\n", charset.c_str());
+  return 0;
+}
+
 int AsHost() {
   signal(SIGPIPE, SIG_IGN);
   const char* out_path = std::getenv("HAKOBUNE_REPORT_FILE");
@@ -157,6 +184,7 @@ int AsHost() {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--file") return FromFile(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--charset") return PrintCharset(argv[2]);
   if (argc == 4 && std::string(argv[1]) == "--store") return Store(argv[2], argv[3]);
   return AsHost();
 }

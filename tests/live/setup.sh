@@ -11,6 +11,10 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   echo "live tests skipped: node and npm are not installed"
   exit 77
 fi
+if ! node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 18 ? 0 : 1)'; then
+  echo "live tests: Node $(node --version) is too old; playwright-core needs Node 18 or newer" >&2
+  exit 1
+fi
 want=$(node -p "require('./package-lock.json').packages['node_modules/playwright-core'].version")
 have=$(node -p "try { require('./node_modules/playwright-core/package.json').version } catch (e) { '' }")
 if [ "$want" != "$have" ]; then
