@@ -58,7 +58,8 @@ TEST(CorpusTextBoxesTest, LabelsOnRealForms) {
       ASSERT_EQ(run.status, 0);
       auto& values = filled[e.page];
       for (const auto& write : nlohmann::json::parse(run.out))
-        values.emplace(write["name"].get<std::string>(), write["value"].get<std::string>());
+        if (write.contains("value") && write["value"].is_string())  // text, not a pick or tick
+          values.emplace(write["name"].get<std::string>(), write["value"].get<std::string>());
     }
     const auto& values = filled[e.page];
     const auto it = values.find(e.name);
