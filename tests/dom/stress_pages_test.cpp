@@ -1,12 +1,11 @@
 // Pages at and past the sizes the model is built for: thousands of
 // controls, a hundred frames, a select of ten thousand options, nesting at
 // the model's limit, label text made of nothing but separators or of "<"
-// without ">". Each is filled through the whole engine without a crash, a
-// limit refuses the page in one line, and the time grows with the page's
-// size, not faster.
+// without ">". Each is filled through the whole engine without a crash, and
+// a limit refuses the page in one line. (How the time grows with the page is
+// measured in the benchmarks, not here.)
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -63,19 +62,17 @@ class StressPagesTest : public ::testing::Test {
     CRegRead::SetSetting(&main_, filled_.get());
   }
 
-  // Loads the page file and fills it; the processor seconds it took.
-  double Fill(const std::string& path, std::shared_ptr<StandaloneDocument>* loaded = nullptr) {
-    const std::clock_t start = std::clock();
+  // Loads the page file and fills it.
+  void Fill(const std::string& path, std::shared_ptr<StandaloneDocument>* loaded = nullptr) {
     std::string error;
     std::shared_ptr<StandaloneDocument> page = StandaloneDocument::Load(path, &error);
     EXPECT_TRUE(page) << error;
-    if (!page) return 0;
+    if (!page) return;
     StandaloneView view(page);
     auto fill = std::make_unique<CData>(*filled_);
     CFormInputEng::Main(&view, fill.get());
     SerializeFilledPage(*page);
     if (loaded) *loaded = page;
-    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   }
 
   FakeClock clock_;
@@ -141,26 +138,6 @@ TEST_F(StressPagesTest, NestingPastTheLimitIsRefusedInOneLine) {
   std::string error;
   EXPECT_FALSE(StandaloneDocument::Load(path, &error));
   EXPECT_EQ(error, path + ": markup nested more than 1024 levels deep");
-}
-
-TEST_F(StressPagesTest, TimeGrowsLinearlyWithThePage) {
-  // The same kinds of content, a quarter and the whole size; a walk that
-  // went back over the text for each control would take sixteen times as long.
-  const struct {
-    const char* name;
-    std::string small, large;
-  } cases[] = {
-      {"page text", EntryForm(50, 256 * 1024), EntryForm(50, 1024 * 1024)},
-      {"controls", EntryForm(500, 0), EntryForm(2000, 0)},
-      {"separator runs", Page("<form>" + Repeat("：<", 50000) + "<input name=a></form>"),
-       Page("<form>" + Repeat("：<", 200000) + "<input name=a></form>")},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const double small = Fill(folder_.Write("small.html", c.small));
-    const double large = Fill(folder_.Write("large.html", c.large));
-    EXPECT_LT(large, 8 * std::max(small, 0.01)) << small << " s for a quarter, " << large << " s";
-  }
 }
 
 }  // namespace
