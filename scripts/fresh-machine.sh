@@ -53,6 +53,14 @@ mount_in /dev --bind /dev
 mount_in /dev/pts --bind /dev/pts
 mount_in /dev/shm -t tmpfs -o mode=1777 shm  # Chromium keeps its shared memory here
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# On a network that inspects TLS, this machine's Node trusts the network's
+# own authority; a real machine on that network would too, so the system
+# gets the same file.
+node_ca=()
+if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
+  cp "$NODE_EXTRA_CA_CERTS" "$root/etc/ssl/certs/network-extra-ca.pem"
+  node_ca=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/network-extra-ca.pem)
+fi
 
 # A fresh clone of what is committed, as a new user would get it.
 rm -rf "$root/root/hakobune"
@@ -61,7 +69,7 @@ git clone --quiet --no-hardlinks "$repo" "$root/root/hakobune"
 echo "fresh-machine: running the README's commands in Debian $suite (log: $log)" >&2
 set +e
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
-  LANG=C.UTF-8 /bin/bash -c '
+  LANG=C.UTF-8 "${node_ca[@]}" /bin/bash -c '
     cd /root/hakobune &&
     echo "== $(. /etc/os-release; echo "$PRETTY_NAME"), git $(git --version | cut -d" " -f3)" &&
     echo "== bash scripts/run.sh" && bash scripts/run.sh &&
