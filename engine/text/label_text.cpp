@@ -107,8 +107,12 @@ std::string DropOwnerPrefix(std::string text, const std::string& suffix, const C
 std::string DropOwnerNamePhrase(std::string text, const std::string& suffix, const CData& data,
                                 PageElementTable& table) {
   AnyWord(data.NotPersonNameWords, [&](const std::string& w) {
+    // Without the owner phrase itself no name word can follow it; cutting
+    // only ever leaves the rest of the text, so the test holds for all of them.
+    const std::string owner = w + suffix;
+    if (!Contains(text, owner)) return false;
     AnyWord(data.NameLabelWords, [&](const std::string& n) {
-      DropThrough(text, w + suffix + n, table);
+      DropThrough(text, owner + n, table);
       return false;
     });
     return false;
