@@ -118,9 +118,12 @@ void Compare(benchmark::State& state, int controls, size_t bytes) {
 
 void BM_TypicalForm30KB(benchmark::State& state) { Compare(state, 40, 30 * 1024); }
 void BM_LargePage1MB1500Controls(benchmark::State& state) { Compare(state, 1500, 1 << 20); }
+// Twice the page and its controls: linear cost means about twice the walk.
+void BM_LargePage2MB3000Controls(benchmark::State& state) { Compare(state, 3000, 2 << 20); }
 
 BENCHMARK(BM_TypicalForm30KB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargePage1MB1500Controls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargePage2MB3000Controls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kakikomi

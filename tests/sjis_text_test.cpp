@@ -31,6 +31,31 @@ TEST(SjisFind, NeverStartsAMatchOnATrailByte) {
   for (const Case& c : cases) EXPECT_EQ(Find(c.text, c.needle, c.from), c.expected) << c.name;
 }
 
+// The search counts lead bytes back from each candidate instead of walking
+// from the start; on any bytes, valid or not, it must agree with the walk.
+TEST(SjisFind, AgreesWithAForwardWalkOnArbitraryBytes) {
+  auto walked = [](std::string_view text, std::string_view needle, int from) {
+    for (size_t at = from; at + needle.size() <= text.size(); at += CharLengthAt(text, at))
+      if (text.compare(at, needle.size(), needle) == 0) return static_cast<int>(at);
+    return -1;
+  };
+  // Bytes that are lead bytes, trail bytes, both, or neither.
+  const char alphabet[] = {'\\', 'A', '[', '\x81', '\x83', '\x95', '\xE0', '\xA0'};
+  unsigned state = 12345;
+  auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 20000; ++round) {
+    std::string text, needle;
+    for (unsigned n = next() % 12; n > 0; --n) text += alphabet[next() % sizeof alphabet];
+    for (unsigned n = 1 + next() % 3; n > 0; --n) needle += alphabet[next() % sizeof alphabet];
+    // `from` must be a boundary: take one the walk reaches.
+    int from = 0;
+    for (unsigned skip = next() % 4; skip > 0 && static_cast<size_t>(from) < text.size(); --skip)
+      from += CharLengthAt(text, from);
+    ASSERT_EQ(Find(text, needle, from), walked(text, needle, from))
+        << "text of " << text.size() << " bytes, round " << round;
+  }
+}
+
 TEST(SjisFind, ReverseFindTakesTheLastWholeCharacterMatch) {
   EXPECT_EQ(ReverseFind(Sjis("市区市"), Sjis("市")), 4);
   EXPECT_EQ(ReverseFind(Sjis("ソソ"), "\\"), -1);

@@ -9,23 +9,23 @@
 
 namespace kakikomi {
 
-int CharLengthAt(std::string_view text, size_t pos) {
-  if (pos + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[pos]))) return 2;
-  return 1;
-}
-
 int Find(std::string_view text, std::string_view needle, int from) {
   if (from < 0) from = 0;
   if (static_cast<size_t>(from) > text.size()) return -1;
   if (needle.empty()) return from;
-  // `boundary` walks forward over whole characters; candidates from
-  // string_view::find only ever increase, so the walk is linear overall.
+  // A candidate from string_view::find starts a character when the run of
+  // lead-range bytes just before it has even length: the byte before that
+  // run can only end a character. The run is counted back no further than
+  // `boundary`, a known boundary that only moves forward, so a page of
+  // double-byte text is still searched in linear time.
   size_t boundary = from;
-  size_t candidate = text.find(needle, from);
-  while (candidate != std::string_view::npos) {
-    while (boundary < candidate) boundary += CharLengthAt(text, boundary);
-    if (boundary == candidate) return static_cast<int>(candidate);
-    candidate = text.find(needle, candidate + 1);
+  for (size_t candidate = text.find(needle, from); candidate != std::string_view::npos;
+       candidate = text.find(needle, candidate + 1)) {
+    size_t run_start = candidate;
+    while (run_start > boundary && IsLeadByte(static_cast<unsigned char>(text[run_start - 1])))
+      --run_start;
+    if ((candidate - run_start) % 2 == 0) return static_cast<int>(candidate);
+    boundary = candidate + 1;  // the candidate was a trail byte
   }
   return -1;
 }

@@ -15,7 +15,10 @@ inline bool IsLeadByte(unsigned char c) {
 
 // Byte length of the character starting at `pos` (1 or 2; 1 for a lead byte
 // at the very end of the text).
-int CharLengthAt(std::string_view text, size_t pos);
+// Inline: every search walks the text with it, byte by byte.
+inline int CharLengthAt(std::string_view text, size_t pos) {
+  return pos + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[pos])) ? 2 : 1;
+}
 
 // First occurrence of `needle` at or after byte `from` that starts on a
 // character boundary; -1 when there is none. `from` must itself be a boundary.
