@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QPoint>
 
 #include "hook/browser_tab.h"
 
@@ -13,6 +14,9 @@ class QObject;
 namespace kakikomi {
 
 inline constexpr int kAutoInputMessage = 34403;
+inline constexpr int kClipClickMessage = 34406;  // hook -> palette and tag window: the user clicked
+inline constexpr int kClipCancelMessage = 34480;  // hook -> palette: right button or Escape
+inline constexpr int kClipMoveMessage = 34620;    // hook -> tag window: pointer moved to (x, y)
 
 class AutoInputEvent : public QEvent {
  public:
@@ -25,6 +29,15 @@ class AutoInputEvent : public QEvent {
   BrowserTab tab_;
 };
 
+class PointerEvent : public QEvent {  // type is one of the three numbers above
+ public:
+  PointerEvent(int message, QPoint global_position);
+  QPoint globalPosition() const;
+
+ private:
+  QPoint global_position_;
+};
+
 class CSystemHook {
  public:
   // From now on posts an AutoInputEvent to `receiver` for each page to be
@@ -34,6 +47,18 @@ class CSystemHook {
   // No more events; harmless when no hook is set. Call before the receiver
   // is destroyed.
   static void UnSetAutoInputHook();
+
+  // Starts watching the pointer system-wide (X11, XInput 2 raw events, no grab) and posts
+  // PointerEvents: 34406 on every left-button PRESS anywhere (to palette and tag window),
+  // 34620 on pointer motion (to the tag window), 34480 on a right-button press or Escape
+  // (to the palette). Returns false, posting nothing, where the pointer cannot be watched (no X11
+  // display, no XInput 2): the palette then offers drag and drop. Replaces an earlier hook.
+  static bool SetClipBoardHook(QObject* palette, QObject* tag_window);
+  static void UnSetClipBoardHook();  // no more events; harmless when none is set
+  // Presses Control down, V down, V up, Control up with XTest into whatever window has the focus,
+  // after the pointer buttons are released. Blocking: call it from a short worker thread.
+  // Returns false where it cannot (no X11 display or no XTest).
+  static bool PasteClipboard();
 };
 
 }  // namespace kakikomi
