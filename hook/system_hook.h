@@ -1,7 +1,9 @@
 // CSystemHook: the outside hook library's entry points for the main dialog.
 // While the auto-input hook is set, every top-level page that finishes
 // loading in a connected browser is posted to the receiver as an
-// AutoInputEvent (message 34403) naming its tab.
+// AutoInputEvent (message 34403) naming its tab. While the clipboard hook is
+// set, the pointer's clicks and moves anywhere on the screen are posted to
+// the clipboard palette and its tag window as PointerEvents.
 #pragma once
 
 #include <QEvent>
@@ -29,13 +31,16 @@ class AutoInputEvent : public QEvent {
   BrowserTab tab_;
 };
 
-class PointerEvent : public QEvent {  // type is one of the three numbers above
+// The type is one of the three clipboard messages above. The position is in
+// the X screen's pixels, as the pointer was when the event was handled.
+class PointerEvent : public QEvent {
  public:
-  PointerEvent(int message, QPoint global_position);
-  QPoint globalPosition() const;
+  PointerEvent(int message, QPoint global_position)
+      : QEvent(static_cast<QEvent::Type>(message)), position_(global_position) {}
+  QPoint globalPosition() const { return position_; }
 
  private:
-  QPoint global_position_;
+  QPoint position_;
 };
 
 class CSystemHook {
@@ -48,16 +53,21 @@ class CSystemHook {
   // is destroyed.
   static void UnSetAutoInputHook();
 
-  // Starts watching the pointer system-wide (X11, XInput 2 raw events, no grab) and posts
-  // PointerEvents: 34406 on every left-button PRESS anywhere (to palette and tag window),
-  // 34620 on pointer motion (to the tag window), 34480 on a right-button press or Escape
-  // (to the palette). Returns false, posting nothing, where the pointer cannot be watched (no X11
-  // display, no XInput 2): the palette then offers drag and drop. Replaces an earlier hook.
+  // Starts watching the pointer system-wide (X11, XInput 2 raw events, no
+  // grab) and posts PointerEvents: kClipClickMessage on every left-button
+  // press anywhere (to palette and tag window), kClipMoveMessage on pointer
+  // motion (to the tag window), kClipCancelMessage on a right-button press or
+  // Escape (to the palette). Returns false, posting nothing, where the
+  // pointer cannot be watched (no X11 display, no XInput 2): the palette then
+  // offers drag and drop. Replaces an earlier hook. Either receiver may be
+  // null; a receiver that is destroyed gets nothing more.
   static bool SetClipBoardHook(QObject* palette, QObject* tag_window);
-  static void UnSetClipBoardHook();  // no more events; harmless when none is set
-  // Presses Control down, V down, V up, Control up with XTest into whatever window has the focus,
-  // after the pointer buttons are released. Blocking: call it from a short worker thread.
-  // Returns false where it cannot (no X11 display or no XTest).
+  // No more events once it returns; harmless when none is set.
+  static void UnSetClipBoardHook();
+  // Presses Control down, V down, V up, Control up with XTest into whatever
+  // window has the focus, after the pointer buttons are released. Blocking:
+  // call it from a short worker thread. Returns false where it cannot (no
+  // X11 display or no XTest, or a button still held after a few seconds).
   static bool PasteClipboard();
 };
 
