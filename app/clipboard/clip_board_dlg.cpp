@@ -232,16 +232,24 @@ void CClipBoardDlg::Deliver(const ClipButton* button) {
 }
 
 void CClipBoardDlg::Open() {
+  if (!main_->Setting6 && !hooked_) {
+    hooked_ = hook_.set(this, tag_.get());
+    // Without a pointer watcher the texts still travel by dragging.
+    SetDragMode(!hooked_);
+    notice_->setVisible(!hooked_);
+  }
+  // Choosing a text must not take the keyboard from the window that is to
+  // receive it; the paste goes to whichever window has the focus.
+  const bool keep_focus_away = !drag_mode_;
+  if (testAttribute(Qt::WA_ShowWithoutActivating) != keep_focus_away) {
+    setAttribute(Qt::WA_ShowWithoutActivating, keep_focus_away);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, keep_focus_away);
+  }
   move(main_->Setting4 ? main_->PosX2 : main_->Width1, main_->PosY2);
   show();
   raise();
   main_->ClipBoard = 1;
   if (main_->ClipDlgHide) roll_timer_.start();
-  if (main_->Setting6 || hooked_) return;
-  hooked_ = hook_.set(this, tag_.get());
-  // Without a pointer watcher the texts still travel by dragging.
-  SetDragMode(!hooked_);
-  notice_->setVisible(!hooked_);
 }
 
 void CClipBoardDlg::ClosePalette() {

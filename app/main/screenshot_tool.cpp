@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include "app/main/hakobune_dlg.h"
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
+#include "engine/data/profile_json.h"
 #include "engine/data/reg_write.h"
 #include "engine/data/storage_paths.h"
 
@@ -48,25 +51,14 @@ void StoreExampleProfiles() {
     stored.User[i].SeiKanji = Sjis(names[i][0]);
     stored.User[i].MeiKanji = Sjis(names[i][1]);
   }
-  // The first one in full, for the palette's profile page.
-  UserProfile& user = stored.User[0];
-  user.SeiKana = Sjis("やまだ");
-  user.MeiKana = Sjis("はなこ");
-  user.SeiRomaji = "yamada";
-  user.MeiRomaji = "hanako";
-  user.NickName = Sjis("はなちゃん");
-  user.MailAccount = "hanako.yamada";
-  user.MailDomain = "example.jp";
-  user.ZipUpper = "100";
-  user.ZipLower = "0001";
-  user.ToDouHuKen = 13;
-  user.ShiKuGun = Sjis("千代田区");
-  user.ChouSon = Sjis("千代田");
-  user.BanChi = "1-1";
-  user.Building = Sjis("見本ハイツ１０１号室");
-  user.Tel1 = "03", user.Tel2 = "1234", user.Tel3 = "5678";
-  user.Mobile1 = "090", user.Mobile2 = "1234", user.Mobile3 = "5678";
-  user.BirthYear = 80, user.BirthMonth = 4, user.BirthDay = 1;
+  // The first one is the example profile in full, for the palette's page 0.
+  std::ifstream example(HAKOBUNE_SOURCE_DIR "/examples/profile.json");
+  std::stringstream json;
+  json << example.rdbuf();
+  CMainData loaded;
+  std::string error;
+  if (ReadProfileJson(json.str(), &loaded, &error)) stored.User[0] = loaded.User[0];
+  stored.User[0].Building = Sjis("見本ハイツ１０１号室");
   stored.ClipBoardName[0] = Sjis("アンケート");
   const char* texts[] = {"いつも楽しく拝見しています。", "毎月の発売日を楽しみにしています。",
                          "特になし", "友人の紹介で知りました。これからも応援しています！"};
