@@ -1,5 +1,6 @@
 #include "app/clipboard/clip_board_dlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -86,7 +87,7 @@ CClipBoardDlg::CClipBoardDlg(CMainData* main, PointerHook hook)
   // The roll-up shrinks the palette to its page list.
   setMinimumSize(kPaletteMinimumWidth, 0);
   setMaximumSize(kPaletteMaximumWidth, kPaletteMaximumHeight);
-  tag_->SetClickFilter([this](QPoint at) { return isVisible() && Inside(at); });
+  tag_->SetClickFilter([this](QPoint at) { return OwnWindowAt(at); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -279,9 +280,9 @@ void CClipBoardDlg::closeEvent(QCloseEvent* event) {
 bool CClipBoardDlg::event(QEvent* event) {
   const int type = static_cast<int>(event->type());
   if (type == kClipClickMessage) {
-    // A press on the palette itself chooses a text; it is not the click
-    // that pastes one.
-    if (Inside(static_cast<PointerEvent*>(event)->globalPosition())) return true;
+    // A press on the palette itself (or its page list) chooses a text; it
+    // is not the click that pastes one.
+    if (OwnWindowAt(static_cast<PointerEvent*>(event)->globalPosition())) return true;
     if (paste_.Clicked()) hook_.paste();
     tag_->hide();
     return true;
@@ -292,6 +293,12 @@ bool CClipBoardDlg::event(QEvent* event) {
     return true;
   }
   return QDialog::event(event);
+}
+
+bool CClipBoardDlg::OwnWindowAt(QPoint at) const {
+  if (isVisible() && Inside(at)) return true;
+  const QWidget* window = QApplication::topLevelAt(at);
+  return window && window != tag_.get();
 }
 
 void CClipBoardDlg::OpenEditor() {

@@ -87,6 +87,8 @@ class CClipBoardDlg : public QDialog {
   void CheckUnroll();
   void HideToggled(bool checked);
   bool Inside(QPoint global) const { return frameGeometry().contains(global); }
+  // A click there is on one of the program's own windows, not into a field.
+  bool OwnWindowAt(QPoint global) const;
 
   CMainData* main_;
   PointerHook hook_;

@@ -75,8 +75,13 @@ TEST_F(CClipBoardDlgTest, ClickThenClickElsewherePastesTheWholeValueOnce) {
   EXPECT_TRUE(tag->windowFlags() & Qt::WindowTransparentForInput);
   EXPECT_TRUE(tag->windowFlags() & Qt::WindowDoesNotAcceptFocus);
 
-  // The press on the palette's own button is not the click that pastes.
+  // The press on the palette's own button, or on another of the program's
+  // windows, is not the click that pastes.
   HookClick(*palette, palette->frameGeometry().center());
+  QWidget other;
+  other.setGeometry(600, 400, 100, 100);
+  other.show();
+  HookClick(*palette, QPoint(650, 450));
   EXPECT_EQ(pastes_, 0);
   EXPECT_TRUE(palette->clickPaste().Pending());
 
