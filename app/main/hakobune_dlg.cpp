@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QVBoxLayout>
 
+#include "app/clipboard/clip_board_dlg.h"
 #include "app/main/browser_integration.h"
 #include "app/main/color_button.h"
 #include "app/main/qt_host.h"
@@ -92,6 +93,7 @@ CHakobuneDlg::CHakobuneDlg(CMainData* main, CData* data, BrowserSide* browser, Q
 }
 
 CHakobuneDlg::~CHakobuneDlg() {
+  palette_.reset();
   browser_->UnSetAutoInputHook();
   main_->HookInstalled = 0;
   browser_->Close();
@@ -142,10 +144,12 @@ void CHakobuneDlg::BuildMenu() {
   connect(actions_[kMenuBackupWrite], &QAction::triggered, this, &CHakobuneDlg::ExportBackup);
   connect(actions_[kMenuBackupRead], &QAction::triggered, this, &CHakobuneDlg::ImportBackup);
   connect(actions_[kMenuAbout], &QAction::triggered, this, &CHakobuneDlg::ShowAbout);
+  connect(actions_[kMenuClipBoard], &QAction::triggered, this, [this] {
+    if (palette_) palette_->Open();
+  });
   // Their windows, the help pages and the project's addresses are still to
   // come; until then the entries are grey.
-  for (int id :
-       {kMenuClipBoard, kMenuUsers, kMenuSettings, kMenuHelp, kMenuOnlineManual, kMenuSupportPage})
+  for (int id : {kMenuUsers, kMenuSettings, kMenuHelp, kMenuOnlineManual, kMenuSupportPage})
     actions_[id]->setEnabled(false);
 }
 
@@ -189,8 +193,12 @@ bool CHakobuneDlg::Initialize() {
     }
   }
 
-  SwitchAutoInput();
   main_->RolledHeight = menu_bar_->sizeHint().height();
+  palette_ = std::make_unique<CClipBoardDlg>(main_);
+  palette_->SetPointerSource(pointer_);
+  palette_->SetMainWindow(this);
+  SwitchAutoInput();
+  if (main_->ClipBoard) palette_->Open();
   return true;
 }
 
@@ -200,6 +208,8 @@ void CHakobuneDlg::RefreshListAndTitle() {
     list_->addItem(QString::fromStdString(name));
   list_->setCurrentIndex(main_->UserNumber >= 0 ? main_->UserNum : -1);
   setWindowTitle(QString::fromStdString(logic_.Title()));
+  // The palette's first page shows the selected profile's values.
+  if (palette_) palette_->Refresh();
 }
 
 void CHakobuneDlg::ApplyMenuState() {
@@ -295,10 +305,11 @@ void CHakobuneDlg::ExitRoutine() {
   if (ended_) return;
   roll_timer_.stop();
   unroll_timer_.stop();
-  // The palette is still to come; it keeps its stored place.
-  const int code = logic_.ExitSave(x(), y(), main_->PosX2, main_->PosY2);
+  const int code = logic_.ExitSave(x(), y(), palette_ ? palette_->x() : main_->PosX2,
+                                   palette_ ? palette_->y() : main_->PosY2);
   ended_ = true;
   hide();
+  if (palette_) palette_->EndHook();
   browser_->UnSetAutoInputHook();
   main_->HookInstalled = 0;
   done(code);
@@ -310,9 +321,14 @@ void CHakobuneDlg::EndSession() {
   unroll_timer_.stop();
   main_->PosX1 = x();
   main_->PosY1 = y();
+  if (palette_) {
+    main_->PosX2 = palette_->x();
+    main_->PosY2 = palette_->y();
+  }
   logic_.SessionEndSave();
   ended_ = true;
   hide();
+  if (palette_) palette_->EndHook();
   browser_->UnSetAutoInputHook();
   main_->HookInstalled = 0;
   done(1);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <QDialog>
 #include <QPoint>
@@ -22,6 +23,7 @@ class QMenuBar;
 
 namespace kakikomi::app {
 
+class CClipBoardDlg;
 class CColorButton;
 
 // The menu's command ids.
@@ -71,6 +73,7 @@ class CHakobuneDlg : public QDialog {
 
   QAction* MenuAction(int id) const;
   const FillWorkers& fills() const { return fills_; }
+  CClipBoardDlg* clipBoardDlg() const { return palette_.get(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -108,6 +111,7 @@ class CHakobuneDlg : public QDialog {
   CColorButton* apply_ = nullptr;
   QCheckBox* hide_box_ = nullptr;
   std::map<int, QAction*> actions_;
+  std::unique_ptr<CClipBoardDlg> palette_;
   QTimer roll_timer_;
   QTimer unroll_timer_;
 

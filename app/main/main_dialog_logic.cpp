@@ -55,24 +55,6 @@ ProfileChange MainDialogLogic::SelectProfile(int position) {
   return main_->UserChangeInput ? ProfileChange::kChangedAndFill : ProfileChange::kChanged;
 }
 
-bool MainDialogLogic::RollCheck(bool pointer_inside) {
-  if (main_->DlgRolled || pointer_inside) return false;
-  main_->DlgRolled = 1;
-  return true;
-}
-
-UnrollStep MainDialogLogic::UnrollCheck(bool pointer_inside) {
-  if (!main_->DlgRolled || !pointer_inside) return {};
-  main_->DlgRolled = 0;
-  return {true, main_->DlgHide != 0};
-}
-
-bool MainDialogLogic::HideToggled(bool checked) {
-  main_->DlgRolled = checked ? 0 : 1;
-  main_->DlgHide = checked ? 1 : 0;
-  return checked;
-}
-
 void MainDialogLogic::Resized(int width, int height) {
   main_->Width1 = width;
   // The rolled-up height is the roll-up's, not the user's.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main/roll_up.h"
 #include "engine/core/cdata.h"
 #include "engine/data/main_data.h"
 
@@ -34,11 +35,6 @@ enum class ProfileChange {
   kChangedAndFill,  // ... and a fill of the browser page follows
 };
 
-struct UnrollStep {
-  bool restore_height = false;  // back to Height1
-  bool watch_pointer = false;   // start the roll-up check again
-};
-
 struct DialogGeometry {
   int x = 0, y = 0, width = 0, height = 0;
 };
@@ -58,7 +54,8 @@ enum class FirstProfileOutcome { kNotNeeded, kAdded, kLoaded, kEndProgram };
 
 class MainDialogLogic {
  public:
-  MainDialogLogic(CMainData* main, CData* data) : main_(main), data_(data) {}
+  MainDialogLogic(CMainData* main, CData* data)
+      : main_(main), data_(data), roll_(&main->DlgRolled, &main->DlgHide) {}
 
   // "[AUTO] " or "[STOP] " and the selected profile's name (UTF-8).
   std::string Title() const;
@@ -80,13 +77,13 @@ class MainDialogLogic {
 
   // Roll-up. `pointer_inside`: the pointer is within the dialog's frame.
   // True when the dialog is to roll up now (the check stops).
-  bool RollCheck(bool pointer_inside);
+  bool RollCheck(bool pointer_inside) { return roll_.RollCheck(pointer_inside); }
   // The pointer came onto the dialog: true when the unroll check starts.
-  bool PointerEntered() const { return main_->DlgHide && main_->DlgRolled; }
-  UnrollStep UnrollCheck(bool pointer_inside);
+  bool PointerEntered() const { return roll_.PointerEntered(); }
+  UnrollStep UnrollCheck(bool pointer_inside) { return roll_.UnrollCheck(pointer_inside); }
   // The check box "ダイアログを自動的に隠す"; true when the roll-up check starts.
-  bool HideToggled(bool checked);
-  bool RolledUp() const { return main_->DlgHide && main_->DlgRolled; }
+  bool HideToggled(bool checked) { return roll_.HideToggled(checked); }
+  bool RolledUp() const { return roll_.RolledUp(); }
   // The dialog was resized by the user or by the roll-up.
   void Resized(int width, int height);
 
@@ -121,6 +118,7 @@ class MainDialogLogic {
 
   CMainData* main_;
   CData* data_;
+  RollUp roll_;
   bool import_failed_ = false;
 };
 

@@ -1,10 +1,14 @@
 // hakobune_screenshots OUTDIR: renders the main dialog with three example
-// profiles - as it opens, rolled up, and with each menu open - into PNG
-// files, so that its look can be checked on a real display (Xvfb).
+// profiles - as it opens, rolled up, and with each menu open - and the
+// clipboard palette (the profile page and a group page), its tag window and
+// the standard text editor into PNG files, so that their look can be
+// checked on a real display (Xvfb).
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <QApplication>
@@ -12,10 +16,14 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "app/clipboard/clip_board_dlg.h"
+#include "app/clipboard/standard_text_dlg.h"
+#include "app/clipboard/tag_window.h"
 #include "app/main/browser_side.h"
 #include "app/main/hakobune_dlg.h"
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
+#include "engine/data/profile_json.h"
 #include "engine/data/reg_write.h"
 #include "engine/data/storage_paths.h"
 
@@ -43,6 +51,19 @@ void StoreExampleProfiles() {
     stored.User[i].SeiKanji = Sjis(names[i][0]);
     stored.User[i].MeiKanji = Sjis(names[i][1]);
   }
+  // The first one is the example profile in full, for the palette's page 0.
+  std::ifstream example(HAKOBUNE_SOURCE_DIR "/examples/profile.json");
+  std::stringstream json;
+  json << example.rdbuf();
+  CMainData loaded;
+  std::string error;
+  if (ReadProfileJson(json.str(), &loaded, &error)) stored.User[0] = loaded.User[0];
+  stored.User[0].Building = Sjis("見本ハイツ１０１号室");
+  stored.ClipBoardName[0] = Sjis("アンケート");
+  const char* texts[] = {"いつも楽しく拝見しています。", "毎月の発売日を楽しみにしています。",
+                         "特になし", "友人の紹介で知りました。これからも応援しています！"};
+  for (int i = 0; i < 4; ++i) stored.ClipBoardText[0][i] = Sjis(texts[i]);
+  stored.ClipBoardChanged = 1;
   stored.UserNumber = 2;
   stored.DlgHide = 1;
   stored.UserDataChanged = 1;
@@ -92,6 +113,32 @@ int main(int argc, char** argv) {
       ok &= Save(menu->menu(), out + "/menu" + std::to_string(++index) + ".png");
       menu->menu()->hide();
     }
+
+    app::CClipBoardDlg* palette = dialog.clipBoardDlg();
+    palette->Open();
+    palette->resize(260, 640);
+    if (!QTest::qWaitForWindowExposed(palette)) return 1;
+    QTest::qWait(100);
+    ok &= Save(palette, out + "/palette.png");
+    main_data->ClipBoardNum = 1;
+    palette->Refresh();
+    QTest::qWait(100);
+    ok &= Save(palette, out + "/palette-group.png");
+    app::CTagWindow* tag = palette->tagWindow();
+    tag->SetText(QString::fromStdString(SjisToUtf8(main_data->ClipBoardText[0][0])));
+    QEvent show_tag(static_cast<QEvent::Type>(app::kTagShowMessage));
+    QCoreApplication::sendEvent(tag, &show_tag);
+    QTest::qWait(100);
+    ok &= Save(tag, out + "/tag.png");
+    tag->hide();
+    {
+      app::CStandardTextDlg editor(main_data.get(), palette->pos(), 640);
+      editor.show();
+      if (!QTest::qWaitForWindowExposed(&editor)) return 1;
+      QTest::qWait(100);
+      ok &= Save(&editor, out + "/editor.png");
+    }
+    palette->ClosePalette();
 
     pointer = QPoint(-1000, -1000);
     if (!QTest::qWaitFor([&] { return dialog.height() == main_data->RolledHeight; }, 3000))

@@ -101,6 +101,16 @@ std::string Right(std::string_view text, int count) {
   return std::string(text.substr(text.size() - count));
 }
 
+std::string CutToBytes(std::string_view text, size_t limit) {
+  size_t end = 0;
+  while (end < text.size()) {
+    const size_t next = end + CharLengthAt(text, end);
+    if (next > limit) break;
+    end = next;
+  }
+  return std::string(text.substr(0, end));
+}
+
 namespace {
 
 // Characters that other systems encode differently from Windows; a Japanese

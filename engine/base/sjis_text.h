@@ -46,6 +46,10 @@ std::string Mid(std::string_view text, int pos, int count = -1);
 std::string Left(std::string_view text, int count);
 std::string Right(std::string_view text, int count);
 
+// The longest prefix of at most `limit` bytes that ends on a character
+// boundary: limits count bytes but never split a double-byte character.
+std::string CutToBytes(std::string_view text, size_t limit);
+
 // UTF-8 <-> CP932. Characters CP932 cannot hold become "?"; invalid input
 // bytes become "?" too. Never throws on bad input.
 std::string Utf8ToSjis(std::string_view utf8);

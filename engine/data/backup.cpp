@@ -19,10 +19,6 @@ namespace {
 constexpr const char* kProductName = "応募手帖";
 constexpr const char* kFormatVersion = "251";
 constexpr int kClosingNumbers = 10;
-// The edit boxes that make group names and clipboard texts take at most this
-// many bytes; longer imported texts are cut so the stores can hold them.
-constexpr size_t kGroupNameLimit = 40;
-constexpr size_t kClipBoardTextLimit = 300;
 
 constexpr const char* kNoData = "データが存在しません。";
 constexpr const char* kNotABackup = "応募手帖のバックアップ用ファイルではありません。";
@@ -31,17 +27,6 @@ constexpr const char* kConfirm =
 constexpr const char* kReadFailed = "バックアップデータの読込に失敗しました。";
 constexpr const char* kWriteFailed = "バックアップ用データの保存に失敗しました。";
 constexpr const char* kRestart = "バックアップ用データを有効にするために応募手帖を再起動します。";
-
-// The first `limit` bytes of a CP932 text, never splitting a character.
-std::string CutTo(const std::string& text, size_t limit) {
-  size_t end = 0;
-  while (end < text.size()) {
-    const size_t next = end + CharLengthAt(text, end);
-    if (next > limit) break;
-    end = next;
-  }
-  return text.substr(0, end);
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -76,7 +61,8 @@ bool TakeOver(const std::vector<std::string>& lines, bool current_format, CData*
   if (user_number < -1 || user_number >= kUserSlots) return false;
 
   size_t line = 1;
-  for (std::string& name : next->ClipBoardName) name = CutTo(lines[line++], kGroupNameLimit);
+  for (std::string& name : next->ClipBoardName)
+    name = CutToBytes(lines[line++], kClipBoardNameLimit);
   for (UserProfile& user : next->User) {
     for (int i = 0; i < kProfileTextCount; ++i)
       user.*kProfileTexts[i].member = i < texts_per_slot ? lines[line++] : std::string();
@@ -85,7 +71,7 @@ bool TakeOver(const std::vector<std::string>& lines, bool current_format, CData*
     for (const ProfileNumberItem& item : kProfileNumbers)
       user.*item.member = DecimalToInt(lines[line++]);
   for (auto& group : next->ClipBoardText)
-    for (std::string& text : group) text = CutTo(lines[line++], kClipBoardTextLimit);
+    for (std::string& text : group) text = CutToBytes(lines[line++], kClipBoardTextLimit);
 
   if (!current_format) {
     // Older files kept only the carrier's position; its domain is rebuilt.

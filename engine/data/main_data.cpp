@@ -51,8 +51,9 @@ const std::array<ProfileNumberItem, kProfileNumberCount> kProfileNumbers = {{
 }};
 
 CMainData::CMainData() {
-  for (int g = 0; g < kClipBoardGroups; ++g)
-    ClipBoardName[g] = Sjis("未定義 No.") + std::to_string(g + 1);
+  for (int g = 0; g < kClipBoardGroups; ++g) ClipBoardName[g] = DefaultClipBoardName(g + 1);
 }
+
+std::string DefaultClipBoardName(int group) { return Sjis("未定義 No.") + std::to_string(group); }
 
 }  // namespace kakikomi

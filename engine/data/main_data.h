@@ -16,6 +16,10 @@ constexpr int kProfileTextCount = 28;
 constexpr int kProfileNumberCount = 12;
 constexpr int kClipBoardGroups = 6;
 constexpr int kClipBoardTextsPerGroup = 18;
+// The editor's boxes take group names and clipboard texts up to these many
+// CP932 bytes; imported texts are cut to them so the stores can hold them.
+constexpr size_t kClipBoardNameLimit = 40;
+constexpr size_t kClipBoardTextLimit = 300;
 
 // One stored profile: 28 texts (CP932) and 12 numbers. The numbers are the
 // positions chosen in the add dialog's lists, 0 being the list's first entry.
@@ -116,5 +120,9 @@ struct CMainData {
 
   CMainData();
 };
+
+// The name a clipboard group has until the user gives it one: "未定義 No."
+// and the group number 1-6 (CP932).
+std::string DefaultClipBoardName(int group);
 
 }  // namespace kakikomi

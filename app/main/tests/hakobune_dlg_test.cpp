@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "app/clipboard/clip_board_dlg.h"
+#include "app/clipboard/clip_button.h"
 #include "app/main/color_button.h"
 #include "app/main/tests/main_test_home.h"
 #include "app/main/tests/recording_browser.h"
@@ -89,7 +91,7 @@ TEST_F(CHakobuneDlgTest, MenuTextsAndWhatIsAvailableYet) {
   } entries[] = {
       {kMenuStartAutoInput, "自動入力を開始(&A)", false},
       {kMenuStopAutoInput, "自動入力を停止(&S)", true},
-      {kMenuClipBoard, "クリップボード(&C)", false},
+      {kMenuClipBoard, "クリップボード(&C)", true},
       {kMenuExit, "終了する(&X)", true},
       {kMenuUsers, "ユーザーの追加と編集(&U)", false},
       {kMenuSettings, "設定(&S)", false},
@@ -242,6 +244,40 @@ TEST_F(CHakobuneDlgTest, FirstStartRunsTheAddDialogBeforeTheMainDialog) {
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("[AUTO] 山田 花子"));
   dialog->ExitRoutine();
   EXPECT_TRUE(std::filesystem::exists(ProfileFile(0)));
+}
+
+// The palette opens from the menu, shows the profile chosen in the list and,
+// left open at exit, opens again where it was at the next start.
+TEST_F(CHakobuneDlgTest, ThePaletteFollowsTheProfileAndReopensWhereItWas) {
+  StoreProfiles({"山田", "佐藤"});
+  StoreSettings([](CMainData& s) {
+    s.Setting4 = 1;  // positions are remembered
+    s.SettingChanged = 1;
+  });
+  {
+    auto dialog = Start();
+    CClipBoardDlg* palette = dialog->clipBoardDlg();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_FALSE(palette->isVisible());
+    dialog->MenuAction(kMenuClipBoard)->trigger();
+    EXPECT_TRUE(palette->isVisible());
+    auto* list = dialog->findChild<QComboBox*>("list1000");
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(palette->findChild<ClipButton*>("profile7")->value(), Sjis("佐藤"));
+    palette->move(321, 123);
+    dialog->ExitRoutine();
+    EXPECT_FALSE(palette->isVisible());
+  }
+  CMainData next;
+  CRegRead::GetRegData(&next, &data_);
+  EXPECT_EQ(next.ClipBoard, 1);
+  EXPECT_EQ(next.PosX2, 321);
+  EXPECT_EQ(next.PosY2, 123);
+  main_ = CMainData();
+  auto dialog = Start();
+  EXPECT_TRUE(dialog->clipBoardDlg()->isVisible());
+  EXPECT_EQ(dialog->clipBoardDlg()->pos(), QPoint(321, 123));
 }
 
 // A backup made from the menu, loaded back from the menu: the program
