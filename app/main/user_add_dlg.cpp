@@ -90,6 +90,7 @@ CUserAddDlg::CUserAddDlg(CMainData* main, CData* data, bool edit_mode, int8_t sl
   address_link_->setObjectName("static1144");
   address_link_->setTextFormat(Qt::RichText);
   address_link_->setCursor(Qt::PointingHandCursor);
+  address_link_->setContentsMargins(10, 0, 0, 0);
   address_link_->setVisible(main_->UserNumber >= 0);
   connect(address_link_, &QLabel::linkActivated, this, &CUserAddDlg::ChooseAddress);
 
@@ -106,6 +107,12 @@ CUserAddDlg::CUserAddDlg(CMainData* main, CData* data, bool edit_mode, int8_t sl
     grid->addLayout(boxes, row++, 1);
   };
   auto label = [this](const char* text) { return new QLabel(Text(text), this); };
+  // A label that starts a second item on the same line keeps apart from the first.
+  auto second = [this](const char* text) {
+    auto* item = new QLabel(Text(text), this);
+    item->setContentsMargins(10, 0, 0, 0);
+    return item;
+  };
   auto widths = [this](std::initializer_list<int> texts, int characters) {
     const int width = fontMetrics().horizontalAdvance(QChar(0x3042)) * characters;
     for (int i : texts) edits_[i]->setFixedWidth(width);
@@ -136,10 +143,10 @@ CUserAddDlg::CUserAddDlg(CMainData* main, CData* data, bool edit_mode, int8_t sl
   line("FAX番号", {edits_[19], label("-"), edits_[20], label("-"), edits_[21]});
   line("携帯番号", {edits_[22], label("-"), edits_[23], label("-"), edits_[24]});
   line("日中の連絡先", {combos_[kChoiceDaytimeContact]});
-  line("ログインID", {edits_[25], label("パスワード"), edits_[26]});
-  line("職業", {combos_[kChoiceJob], label("業種"), combos_[kChoiceIndustry]});
+  line("ログインID", {edits_[25], second("パスワード"), edits_[26]});
+  line("職業", {combos_[kChoiceJob], second("業種"), combos_[kChoiceIndustry]});
   line("職種", {combos_[kChoiceJobType]});
-  line("結婚", {combos_[kChoiceMarriage], label("血液型"), combos_[kChoiceBloodType]});
+  line("結婚", {combos_[kChoiceMarriage], second("血液型"), combos_[kChoiceBloodType]});
 
   auto* backup = new QPushButton(Text("バックアップデータを読み込む"), this);
   backup->setObjectName("button1164");
