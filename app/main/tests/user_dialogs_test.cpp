@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include <QComboBox>
@@ -124,6 +126,35 @@ TEST_F(UserDialogsTest, OkNamesTheFirstMissingItemAndStoresOnlyACompleteProfile)
   EXPECT_EQ(main_.User[0].MobileDomain, -1);
   EXPECT_EQ(main_.Private[0].NameKanji, Sjis("佐藤佐藤　一郎"));
   EXPECT_EQ(main_.Private[0].ZipHyphen, "150-0002");
+}
+
+// The domain list of a form gets the domain the user typed, not the first
+// carrier's.
+TEST_F(UserDialogsTest, AMobileAddressEnteredInTheDialogFillsItsOwnDomain) {
+  Load();
+  CUserAddDlg add(&main_, &data_, false, 0);
+  FillRequired(add, "佐藤");
+  Commit(add.TextBox(9), Q("hana"));
+  Commit(add.TextBox(27), Q("ezweb.ne.jp"));
+  add.accept();
+  ASSERT_EQ(main_.UserNumber, 0);
+  ASSERT_TRUE(CRegWrite::SetRegData(&main_, &data_));
+
+  const std::string page = root_ + "/mobile.html";
+  std::ofstream(page)
+      << "<html><head><meta charset=\"utf-8\"></head><body><form>"
+         "携帯メール <input type=\"text\" name=\"k_account\">@<select name=\"k_domain\">"
+         "<option>選択してください</option><option>docomo.ne.jp</option>"
+         "<option>ezweb.ne.jp</option><option>softbank.ne.jp</option>"
+         "</select></form></body></html>";
+  const auto run = test_support::RunKakikomi("fill " + test_support::ShellQuote(page) + " --home " +
+                                             test_support::ShellQuote(root_));
+  ASSERT_EQ(run.status, 0) << run.out;
+  std::map<std::string, nlohmann::json> filled;
+  for (const nlohmann::json& control : nlohmann::json::parse(run.out))
+    filled[control["name"]] = control;
+  EXPECT_EQ(filled["k_account"]["value"], "hana");
+  EXPECT_EQ(filled["k_domain"]["option_text"], "ezweb.ne.jp");
 }
 
 TEST_F(UserDialogsTest, InputMethodTextReachesEveryBoxWithinItsLimit) {
