@@ -214,7 +214,12 @@ void CHakobuneDlg::EditUsers() {
   }
   RefreshListAndTitle();
   show();
-  if (main_->UserDataChanged) CRegWrite::SetQuickData(main_);
+  if (main_->UserDataChanged) {
+    CRegWrite::SetQuickData(main_);
+    // Quick input reads the profile files: they follow the list now, so that
+    // it never fills with a profile that was edited, moved or deleted here.
+    logic_.SaveProfiles();
+  }
 }
 
 void CHakobuneDlg::RefreshListAndTitle() {

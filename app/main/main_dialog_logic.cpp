@@ -152,4 +152,6 @@ void MainDialogLogic::SessionEndSave() {
   if (SavesAtExit()) Save();
 }
 
+bool MainDialogLogic::SaveProfiles() { return SavesAtExit() && Save(); }
+
 }  // namespace kakikomi::app

@@ -379,8 +379,8 @@ TEST_F(UserDialogsTest, ProfilesChangedFromTheMenuAreShownAndStored) {
   EXPECT_EQ(names->itemText(0), Q("佐藤　一郎"));
   EXPECT_EQ(names->currentIndex(), 1);  // still the same person
   EXPECT_EQ(dialog.windowTitle(), Q("[AUTO] 山田 花子"));
-  dialog.ExitRoutine();
 
+  // Stored as soon as the list closed, for quick input to read.
   const nlohmann::json first = Show(0), second = Show(1);
   ASSERT_FALSE(first.is_null());
   EXPECT_EQ(first["NameKanji"], "佐藤　一郎");
@@ -391,6 +391,7 @@ TEST_F(UserDialogsTest, ProfilesChangedFromTheMenuAreShownAndStored) {
   EXPECT_EQ(second["NameKanji"], "山田　花子");
   EXPECT_EQ(Show(-1)["NameKanji"], "山田　花子");  // the selection was stored with the person
   EXPECT_FALSE(std::filesystem::exists(ProfileFile(2)));
+  dialog.ExitRoutine();
 }
 
 // Deleting every profile, then declining to add one, ends the program; the
