@@ -163,9 +163,6 @@ TEST_F(UserDialogsTest, InputMethodTextReachesEveryBoxWithinItsLimit) {
   add.show();
   for (int i = 0; i < kProfileTextCount; ++i) {
     QLineEdit* box = add.TextBox(i);
-    // The password box keeps what is typed hidden, so no conversion window
-    // shows it.
-    if (box->echoMode() == QLineEdit::Password) continue;
     EXPECT_TRUE(box->testAttribute(Qt::WA_InputMethodEnabled)) << i;
     box->clear();
     if (TakesDigitsOnly(i)) {
