@@ -432,5 +432,28 @@ TEST_F(UserDialogsTest, DeletingEveryProfileFromTheMenuSticks) {
   EXPECT_TRUE(Show(-1).is_null());
 }
 
+// The session ends while the first start's add dialog is open: the dialog
+// goes, nothing more is asked and the program ends.
+TEST_F(UserDialogsTest, ASessionEndingDuringTheFirstProfileEndsWithoutAsking) {
+  RecordingBrowser browser;
+  CHakobuneDlg dialog(&main_, &data_, &browser);
+  dialog.SetAddUserDialog([&] {
+    CUserAddDlg add(&main_, &data_, false, 0);
+    return add.exec() == QDialog::Accepted;
+  });
+  bool open = false;
+  WhenModal<CUserAddDlg>([&](CUserAddDlg& add) {
+    open = true;
+    FillRequired(add, "佐藤");  // typed, but not stored
+    dialog.EndSession();
+  });
+  EXPECT_FALSE(dialog.Initialize());
+  EXPECT_TRUE(open);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(main_.UserNumber, -1);
+  EXPECT_FALSE(std::filesystem::exists(ProfileFile(0)));
+}
+
 }  // namespace
 }  // namespace kakikomi::app
