@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the main dialog (as it opens, rolled up, each menu) under Xvfb into
-# build/screenshots/*.png. Needs a build (scripts/build.sh) and xvfb.
+# Renders the main dialog (as it opens, rolled up, each menu) and the profile
+# dialogs under Xvfb into build/screenshots/*.png. Needs a build
+# (scripts/build.sh) and xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -14,6 +14,7 @@
 #include "app/main/hakobune_dlg.h"
 #include "app/main/qt_host.h"
 #include "app/main/single_instance.h"
+#include "app/main/user_add_dlg.h"
 #include "engine/base/host.h"
 
 namespace kakikomi::app {
@@ -77,8 +78,13 @@ int CHakobuneApp::InitInstance(const StartOptions& options) {
   int code = 0;
   {
     CHakobuneDlg dialog(main.get(), data.get(), browser.get());
+    dialog.SetAddUserDialog([&main, &data] {
+      CUserAddDlg add(main.get(), data.get(), false, 0);
+      return add.exec() == QDialog::Accepted;
+    });
+    // Before the start-up, whose first-profile dialogs run their own loops.
+    const auto stop_signals = EndOnStopSignals(&dialog);
     if (dialog.Initialize()) {
-      const auto stop_signals = EndOnStopSignals(&dialog);
       QApplication::setQuitOnLastWindowClosed(false);
       QObject::connect(&dialog, &QDialog::finished, qApp,
                        [](int result) { QCoreApplication::exit(result); });

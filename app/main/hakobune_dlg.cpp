@@ -22,6 +22,7 @@
 #include "app/main/browser_integration.h"
 #include "app/main/color_button.h"
 #include "app/main/qt_host.h"
+#include "app/main/user_list_dlg.h"
 #include "engine/base/host.h"
 #include "engine/core/form_input_eng.h"
 #include "engine/data/reg_read.h"
@@ -147,9 +148,10 @@ void CHakobuneDlg::BuildMenu() {
   connect(actions_[kMenuClipBoard], &QAction::triggered, this, [this] {
     if (palette_) palette_->Open();
   });
+  connect(actions_[kMenuUsers], &QAction::triggered, this, &CHakobuneDlg::EditUsers);
   // Their windows, the help pages and the project's addresses are still to
   // come; until then the entries are grey.
-  for (int id : {kMenuUsers, kMenuSettings, kMenuHelp, kMenuOnlineManual, kMenuSupportPage})
+  for (int id : {kMenuSettings, kMenuHelp, kMenuOnlineManual, kMenuSupportPage})
     actions_[id]->setEnabled(false);
 }
 
@@ -177,20 +179,9 @@ bool CHakobuneDlg::Initialize() {
   resize(place.width, place.height);
   if (main_->DlgHide) roll_timer_.start();
 
-  if (add_user_) {
-    FirstProfileSteps steps;
-    steps.add_user = add_user_;
-    steps.ask_to_add = [this] {
-      QMessageBox box(QMessageBox::Warning, Text("応募手帖"), Text(kAddUserQuestion),
-                      QMessageBox::Ok | QMessageBox::Cancel, this);
-      return box.exec() == QMessageBox::Ok;
-    };
-    steps.load_backup = [this] { CRegRead::Backup(main_, data_); };
-    steps.register_browser = [] { RegisterBrowserIntegration(); };
-    if (logic_.RunFirstProfile(steps) == FirstProfileOutcome::kEndProgram) {
-      ExitRoutine();
-      return false;
-    }
+  if (RunFirstProfile() == FirstProfileOutcome::kEndProgram) {
+    ExitRoutine();
+    return false;
   }
 
   main_->RolledHeight = menu_bar_->sizeHint().height();
@@ -200,6 +191,44 @@ bool CHakobuneDlg::Initialize() {
   SwitchAutoInput();
   if (main_->ClipBoard) palette_->Open();
   return true;
+}
+
+FirstProfileOutcome CHakobuneDlg::RunFirstProfile() {
+  if (!add_user_) return FirstProfileOutcome::kNotNeeded;
+  FirstProfileSteps steps;
+  // Once the session has ended nothing more is asked.
+  steps.add_user = [this] { return !ended_ && add_user_(); };
+  steps.ask_to_add = [this] {
+    if (ended_) return false;
+    QMessageBox box(QMessageBox::Warning, Text("応募手帖"), Text(kAddUserQuestion),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    return box.exec() == QMessageBox::Ok;
+  };
+  steps.load_backup = [this] { CRegRead::Backup(main_, data_); };
+  steps.register_browser = [] { RegisterBrowserIntegration(); };
+  return logic_.RunFirstProfile(steps);
+}
+
+void CHakobuneDlg::EditUsers() {
+  hide();
+  {
+    CUserListDlg users(main_, data_, this);
+    users.exec();
+  }
+  if (ended_) return;
+  // The last profile may have gone: the user adds one or the program ends.
+  if (RunFirstProfile() == FirstProfileOutcome::kEndProgram) {
+    ExitRoutine();
+    return;
+  }
+  RefreshListAndTitle();
+  show();
+  if (main_->UserDataChanged) {
+    CRegWrite::SetQuickData(main_);
+    // Quick input reads the profile files: they follow the list now, so that
+    // it never fills with a profile that was edited, moved or deleted here.
+    logic_.SaveProfiles();
+  }
 }
 
 void CHakobuneDlg::RefreshListAndTitle() {
@@ -317,6 +346,13 @@ void CHakobuneDlg::ExitRoutine() {
 
 void CHakobuneDlg::EndSession() {
   if (ended_) return;
+  // The profile dialogs may be open; what they hold is not stored yet and is
+  // given up, as a cancel would.
+  for (int open = 0; open < 4; ++open) {
+    auto* modal = dynamic_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal || modal == this) break;
+    modal->reject();
+  }
   roll_timer_.stop();
   unroll_timer_.stop();
   main_->PosX1 = x();

@@ -50,8 +50,8 @@ class CHakobuneDlg : public QDialog {
   CHakobuneDlg(CMainData* main, CData* data, BrowserSide* browser, QWidget* parent = nullptr);
   ~CHakobuneDlg() override;
 
-  // The user add dialog, once there is one; true for OK. Without it a first
-  // start opens the dialog with an empty list.
+  // The user add dialog of the first-profile step; true for OK. The program
+  // sets CUserAddDlg; without one the dialog goes on with an empty list.
   void SetAddUserDialog(std::function<bool()> add_user) { add_user_ = std::move(add_user); }
   // Where the pointer is, in screen coordinates.
   void SetPointerSource(std::function<QPoint()> pointer) { pointer_ = std::move(pointer); }
@@ -85,6 +85,8 @@ class CHakobuneDlg : public QDialog {
  private:
   void BuildMenu();
   QAction* AddAction(QMenu* menu, int id, const char* text);
+  FirstProfileOutcome RunFirstProfile();
+  void EditUsers();
   void RefreshListAndTitle();
   void ApplyMenuState();
   void SwitchAutoInput();

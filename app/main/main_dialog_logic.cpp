@@ -134,4 +134,6 @@ void MainDialogLogic::SessionEndSave() {
   if (SavesAtExit()) Save();
 }
 
+bool MainDialogLogic::SaveProfiles() { return SavesAtExit() && Save(); }
+
 }  // namespace kakikomi::app

@@ -112,6 +112,10 @@ class MainDialogLogic {
   int ExitSave(int dialog_x, int dialog_y, int palette_x, int palette_y);
   // The desktop session ends: save what can be saved, quietly.
   void SessionEndSave();
+  // The profiles were changed in their dialogs: the files follow at once
+  // (the exit saves again and reports a failure). False when nothing could
+  // be saved.
+  bool SaveProfiles();
 
  private:
   bool Save();

@@ -14,7 +14,10 @@ const QString kBackupFilter = QString::fromUtf8("データ ファイル (*.dat)"
 
 bool OnUserInterfaceThread() { return qApp && QThread::currentThread() == qApp->thread(); }
 
-void ShowBox(QMessageBox::Icon icon, const QString& text) {
+void ShowBox(QMessageBox::Icon icon, QString text) {
+  // Some messages break their lines the old way, "\n\r"; the box needs only
+  // the line feeds.
+  text.remove(QChar('\r'));
   // Above the always-on-top dialog, not hidden behind it.
   QMessageBox box(icon, kTitle, text, QMessageBox::Ok, QApplication::activeWindow());
   box.setWindowFlag(Qt::WindowStaysOnTopHint);

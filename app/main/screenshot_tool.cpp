@@ -1,8 +1,8 @@
 // hakobune_screenshots OUTDIR: renders the main dialog with three example
 // profiles - as it opens, rolled up, and with each menu open - and the
-// clipboard palette (the profile page and a group page), its tag window and
-// the standard text editor into PNG files, so that their look can be
-// checked on a real display (Xvfb).
+// clipboard palette (the profile page and a group page), its tag window, the
+// standard text editor and the profile dialogs into PNG files, so that their
+// look can be checked on a real display (Xvfb).
 #include <stdlib.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QMenu>
@@ -21,9 +22,13 @@
 #include "app/clipboard/tag_window.h"
 #include "app/main/browser_side.h"
 #include "app/main/hakobune_dlg.h"
+#include "app/main/pop_up_menu_dlg.h"
+#include "app/main/user_add_dlg.h"
+#include "app/main/user_list_dlg.h"
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
 #include "engine/data/profile_json.h"
+#include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
 #include "engine/data/storage_paths.h"
 
@@ -75,6 +80,68 @@ bool Save(QWidget* widget, const std::string& path) {
   const bool saved = widget->grab().save(QString::fromStdString(path));
   std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.c_str());
   return saved;
+}
+
+// A fictional person with every item filled, so that no box shows empty.
+void CompleteExampleProfiles(CMainData* main, CData* data) {
+  const char* texts[kProfileTextCount] = {
+      "山田",   "花子",       "やまだ", "はなこ", "YAMADA",   "HANAKO",    "はなちゃん",
+      "hanako", "example.jp", "hana.m", "100",    "0001",     "千代田区",  "千代田",
+      "1-1",    "桜ビル301",  "03",     "1234",   "5678",     "03",        "1234",
+      "5679",   "090",        "1111",   "2222",   "hanako90", "pass-word", "example.ne.jp"};
+  const char* cities[] = {"千代田区", "港区", "千代田区"};
+  for (int slot = 0; slot <= main->UserNumber; ++slot) {
+    UserProfile& user = main->User[slot];
+    for (int i = 2; i < kProfileTextCount; ++i) user.*kProfileTexts[i].member = Sjis(texts[i]);
+    user.ShiKuGun = Sjis(cities[slot % 3]);
+    user.MobileDomain = 1;
+    user.Sex = 2;
+    user.BirthYear = 92;
+    user.BirthMonth = 4;
+    user.BirthDay = 9;
+    user.Marriage = 2;
+    user.BloodType = 1;
+    user.Job = 2;
+    user.Industry = 10;
+    user.JobType = 11;
+    user.ToDouHuKen = 13;
+    user.DaytimeContact = 1;
+    CRegRead::GetPrivateData(main, static_cast<int8_t>(slot), data);
+  }
+}
+
+// The profile dialogs, shown over the example profiles.
+bool SaveProfileDialogs(CMainData* main, CData* data, const std::string& out) {
+  CompleteExampleProfiles(main, data);
+  bool ok = true;
+  {
+    app::CUserAddDlg add(main, data, true, 0);
+    add.show();
+    if (!QTest::qWaitForWindowExposed(&add)) return false;
+    QTest::qWait(100);
+    ok &= Save(&add, out + "/useradd.png");
+  }
+  {
+    app::CUserListDlg list(main, data);
+    list.show();
+    if (!QTest::qWaitForWindowExposed(&list)) return false;
+    QTest::qWait(100);
+    ok &= Save(&list, out + "/userlist.png");
+  }
+  {
+    const std::vector<app::AddressChoice> choices = app::AddressChoices(*main);
+    app::CPopUpMenuDlg popup;
+    for (size_t i = 0; i < choices.size(); ++i)
+      popup.labels[i] = QString::fromStdString(choices[i].label);
+    popup.n = static_cast<int8_t>(choices.size() + 2);
+    popup.x = 40;
+    popup.y = 40;
+    popup.show();
+    if (!QTest::qWaitForWindowExposed(&popup)) return false;
+    QTest::qWait(100);
+    ok &= Save(&popup, out + "/popup.png");
+  }
+  return ok;
 }
 
 }  // namespace
@@ -145,6 +212,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the dialog did not roll up\n");
     QTest::qWait(100);
     ok &= Save(&dialog, out + "/rolled.png");
+    ok &= SaveProfileDialogs(main_data.get(), data.get(), out);
     dialog.ExitRoutine();
   }
   std::filesystem::remove_all(pattern);

@@ -93,7 +93,7 @@ TEST_F(CHakobuneDlgTest, MenuTextsAndWhatIsAvailableYet) {
       {kMenuStopAutoInput, "自動入力を停止(&S)", true},
       {kMenuClipBoard, "クリップボード(&C)", true},
       {kMenuExit, "終了する(&X)", true},
-      {kMenuUsers, "ユーザーの追加と編集(&U)", false},
+      {kMenuUsers, "ユーザーの追加と編集(&U)", true},
       {kMenuSettings, "設定(&S)", false},
       {kMenuBackupWrite, "データを保存する(&W)", true},
       {kMenuBackupRead, "データを読み込む(&R)", true},
