@@ -1,6 +1,7 @@
 // hakobune_screenshots OUTDIR: renders the main dialog with three example
-// profiles - as it opens, rolled up, and with each menu open - into PNG
-// files, so that its look can be checked on a real display (Xvfb).
+// profiles - as it opens, rolled up, and with each menu open - and the
+// settings dialog into PNG files, so that their look can be checked on a
+// real display (Xvfb).
 #include <stdlib.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "app/main/app_setting_dlg.h"
 #include "app/main/browser_side.h"
 #include "app/main/hakobune_dlg.h"
 #include "engine/base/sjis_text.h"
@@ -98,6 +100,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the dialog did not roll up\n");
     QTest::qWait(100);
     ok &= Save(&dialog, out + "/rolled.png");
+
+    // The settings dialog as the menu opens it; OK is never pressed here.
+    app::AppSettingLogic logic(main_data.get(), data.get(),
+                               [](bool) { return app::Registration{}; });
+    app::CAppSettingDlg settings(&logic);
+    settings.show();
+    if (!QTest::qWaitForWindowExposed(&settings)) return 1;
+    QTest::qWait(100);
+    ok &= Save(&settings, out + "/settings.png");
+    settings.hide();
     dialog.ExitRoutine();
   }
   std::filesystem::remove_all(pattern);

@@ -109,23 +109,34 @@ TEST_F(ProgramTest, AStopSignalSavesAndEndsNormally) {
   EXPECT_FALSE(LockHeld());
 }
 
-TEST_F(ProgramTest, UninstallRemovesTheBrowserManifestsAndShowsNoDialog) {
+// The uninstaller's clean-up takes what the program put on the machine: the
+// browsers' manifests, the data files and the settings, as the program's
+// own uninstall always did; other files in those folders stay.
+TEST_F(ProgramTest, UninstallRemovesManifestsDataAndSettingsAndShowsNoDialog) {
   fs::create_directories(root_ / "config" / "chromium");
   const bridge::NativeHostInstaller installer((root_ / "config").string());
   const auto registered = installer.Register("/usr/lib/hakobune/hayate");
   ASSERT_EQ(registered.size(), 1u);
   ASSERT_TRUE(fs::exists(registered[0].manifest_path));
-  // Profiles are the user's: the clean-up leaves them.
-  fs::create_directories(root_ / "home" / "HOSHIZORA" / "Kazaguruma");
-  std::ofstream(root_ / "home" / "HOSHIZORA" / "Kazaguruma" / "reg_1.dat") << "x";
+  const fs::path data = root_ / "home" / "HOSHIZORA" / "Kazaguruma";
+  const fs::path settings = root_ / "home" / "HOSHIZORA" / "Hakobune2.0" / "registry.json";
+  fs::create_directories(data);
+  fs::create_directories(settings.parent_path());
+  for (const char* name : {"reg_1.dat", "reg_2.dat", "reg_data.dat", "other.txt"})
+    std::ofstream(data / name) << "x";
+  std::ofstream(settings) << R"({"Software\\HOSHIZORA\\Hakobune2.0\\Setting":)"
+                          << R"( {"UserNum": {"type": "bytes", "data": "00"}}})";
 
   Prepare(first_);
   first_.setArguments(Home() << "uninstall");
   first_.start();
   ASSERT_TRUE(first_.waitForFinished(10'000));
-  EXPECT_EQ(first_.exitCode(), 0);
+  EXPECT_EQ(first_.exitCode(), 0) << first_.readAllStandardError().toStdString();
   EXPECT_FALSE(fs::exists(registered[0].manifest_path));
-  EXPECT_TRUE(fs::exists(root_ / "home" / "HOSHIZORA" / "Kazaguruma" / "reg_1.dat"));
+  for (const char* name : {"reg_1.dat", "reg_2.dat", "reg_data.dat"})
+    EXPECT_FALSE(fs::exists(data / name)) << name;
+  EXPECT_TRUE(fs::exists(data / "other.txt"));
+  EXPECT_FALSE(fs::exists(settings));
   EXPECT_FALSE(fs::exists(root_ / "runtime" / "Kazaguruma.HOSHIZORA"));
 }
 
