@@ -1,5 +1,6 @@
 // The hakobune program as a process: one instance per user, the uninstall
 // start, and a bad command line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -138,6 +139,33 @@ TEST_F(ProgramTest, UninstallRemovesManifestsDataAndSettingsAndShowsNoDialog) {
   EXPECT_TRUE(fs::exists(data / "other.txt"));
   EXPECT_FALSE(fs::exists(settings));
   EXPECT_FALSE(fs::exists(root_ / "runtime" / "Kazaguruma.HOSHIZORA"));
+}
+
+// A running program would write back at its exit whatever the clean-up
+// removed: the uninstall says it failed and removes nothing.
+TEST_F(ProgramTest, UninstallWhileTheProgramRunsRemovesNothing) {
+  const fs::path data = root_ / "home" / "HOSHIZORA" / "Kazaguruma";
+  fs::create_directories(data);
+  std::ofstream(data / "reg_1.dat") << "x";
+  const int fd = open((root_ / "runtime" / "Kazaguruma.HOSHIZORA").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+
+  Prepare(first_);
+  first_.setArguments(Home() << "uninstall");
+  first_.start();
+  ASSERT_TRUE(first_.waitForStarted(5000));
+  // The failure box waits for the user; the line before it is enough here.
+  std::string error;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (error.find("応募手帖のアンインストールに失敗しました。") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    first_.waitForReadyRead(100);
+    error += first_.readAllStandardError().toStdString();
+  }
+  close(fd);
+  EXPECT_NE(error.find("応募手帖のアンインストールに失敗しました。"), std::string::npos) << error;
+  EXPECT_TRUE(fs::exists(data / "reg_1.dat"));
 }
 
 TEST_F(ProgramTest, HomeWithoutAFolderIsRefusedInOneLine) {
