@@ -146,7 +146,8 @@ CAppSettingDlg::CAppSettingDlg(AppSettingLogic* logic, QWidget* parent)
 void CAppSettingDlg::Show(const AppSettingChoices& choices) {
   (choices.zip_without_hyphen ? zip_plain_ : zip_hyphen_)->setChecked(true);
   (choices.tel_without_hyphen ? tel_plain_ : tel_hyphen_)->setChecked(true);
-  birth_[choices.birth_format]->setChecked(true);
+  if (choices.birth_format >= 0 && choices.birth_format < kBirthFormatCount)
+    birth_[choices.birth_format]->setChecked(true);
   (choices.warning_sound ? sound_on_ : sound_off_)->setChecked(true);
   position_->setChecked(choices.remember_position);
   quick_input_->setChecked(choices.quick_input);
@@ -156,6 +157,7 @@ void CAppSettingDlg::Show(const AppSettingChoices& choices) {
 
 AppSettingChoices CAppSettingDlg::Choices() const {
   AppSettingChoices choices;
+  choices.birth_format = -1;
   choices.zip_without_hyphen = zip_plain_->isChecked();
   choices.tel_without_hyphen = tel_plain_->isChecked();
   for (int i = 0; i < kBirthFormatCount; ++i)

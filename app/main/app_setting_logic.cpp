@@ -42,8 +42,8 @@ AppSettingChoices AppSettingLogic::Current() const {
   AppSettingChoices choices;
   choices.zip_without_hyphen = main_->Setting2;
   choices.tel_without_hyphen = main_->Setting3;
-  // A stored format the dialog does not offer shows as the first.
-  choices.birth_format = main_->SetInputBirth < kBirthFormatCount ? main_->SetInputBirth : 0;
+  // A stored format the dialog does not offer (1975.04.09) shows no radio.
+  choices.birth_format = main_->SetInputBirth < kBirthFormatCount ? main_->SetInputBirth : -1;
   choices.warning_sound = main_->Setting1;
   choices.remember_position = main_->Setting4;
   choices.quick_input = main_->Setting5;
@@ -68,11 +68,11 @@ void AppSettingLogic::Apply(const AppSettingChoices& choices) {
   main_->UserChangeInput = Flag(choices.user_change_input);
   if (choices.drag_and_drop != static_cast<bool>(main_->Setting6)) main_->RestartNeeded = 1;
   main_->Setting6 = Flag(choices.drag_and_drop);
-  const int format = choices.birth_format >= 0 && choices.birth_format < kBirthFormatCount
-                         ? choices.birth_format
-                         : 0;
-  if (format != main_->SetInputBirth) main_->BirthFormatChanged = 1;
-  main_->SetInputBirth = static_cast<uint8_t>(format);
+  // With no radio chosen the stored format stays, even one not offered here.
+  if (choices.birth_format >= 0 && choices.birth_format < kBirthFormatCount) {
+    if (choices.birth_format != main_->SetInputBirth) main_->BirthFormatChanged = 1;
+    main_->SetInputBirth = static_cast<uint8_t>(choices.birth_format);
+  }
   main_->SettingChanged = 1;
 }
 

@@ -26,7 +26,7 @@ inline constexpr const char* kRestartNotice =
 struct AppSettingChoices {
   bool zip_without_hyphen = true;  // 1005 "ハイフンを入れない。" (else 1006)
   bool tel_without_hyphen = true;  // 1007 (else 1008)
-  int birth_format = 0;            // radio 1009 + birth_format
+  int birth_format = 0;            // radio 1009 + birth_format; -1 = none of them
   bool warning_sound = true;       // 1015 "警告音を鳴らす。" (else 1016)
   bool remember_position = false;  // 1017
   bool quick_input = true;         // 1018

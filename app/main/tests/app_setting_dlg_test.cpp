@@ -159,6 +159,20 @@ TEST_F(CAppSettingDlgTest, CancelChangesNothing) {
   EXPECT_TRUE(registrations_.empty());
 }
 
+// 1975.04.09 is stored by older data but offered by no radio: OK keeps it.
+TEST_F(CAppSettingDlgTest, ABirthFormatNoRadioOffersIsKeptByOk) {
+  main_.SetInputBirth = 6;
+  AppSettingLogic logic = Logic();
+  CAppSettingDlg dialog(&logic);
+  for (int id = 1009; id <= 1014; ++id)
+    EXPECT_FALSE(dialog.findChild<QRadioButton*>(QString("radio%1").arg(id))->isChecked()) << id;
+  Click(dialog, "check1019");
+  Click(dialog, "button1");
+  EXPECT_EQ(main_.UserChangeInput, 1);
+  EXPECT_EQ(main_.SetInputBirth, 6);
+  EXPECT_EQ(main_.BirthFormatChanged, 0);
+}
+
 // The formats chosen in the dialog reach what `kakikomi fill` writes from the
 // stored profile.
 TEST_F(CAppSettingDlgTest, FillFormatsChangeWhatTheFillWrites) {
