@@ -100,11 +100,12 @@ std::vector<NativeHostInstaller::Outcome> NativeHostInstaller::Register(
   return outcomes;
 }
 
-std::vector<NativeHostInstaller::Outcome> NativeHostInstaller::Unregister() const {
+std::vector<NativeHostInstaller::Outcome> NativeHostInstaller::Unregister(bool keep_relay) const {
   std::vector<Outcome> outcomes;
   if (config_home_.empty()) return outcomes;
   for (const BrowserFolder& browser : kBrowserFolders) {
     for (const char* host : {kQuickInputHost, kRelayHost}) {
+      if (keep_relay && host == std::string(kRelayHost)) continue;
       const fs::path path = ManifestPath(fs::path(config_home_) / browser.folder, host);
       std::error_code error;
       if (!fs::exists(path, error)) continue;

@@ -43,8 +43,9 @@ class NativeHostInstaller {
   // relay path only quick input is registered.
   std::vector<Outcome> Register(const std::string& host_path,
                                 const std::string& relay_path = {}) const;
-  // Removes both manifests wherever they are; other files stay.
-  std::vector<Outcome> Unregister() const;
+  // Removes both manifests wherever they are; other files stay. With
+  // `keep_relay` only quick input goes: the main program still needs the relay.
+  std::vector<Outcome> Unregister(bool keep_relay = false) const;
 
  private:
   std::string config_home_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bridge/host_programs.h"
 #include "bridge/native_host_installer.h"
 #include "tools/commands.h"
 
@@ -20,12 +21,12 @@ std::string BesideThisCommand(const char* program) {
   char self[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   if (length <= 0) return {};
-  return (fs::path(std::string(self, length)).parent_path() / program).string();
+  return bridge::ProgramIn(fs::path(std::string(self, length)).parent_path().string(), program);
 }
 
 int Register(const std::vector<std::string>& options) {
-  std::string host = BesideThisCommand("hayate");
-  std::string relay = BesideThisCommand("hakobune-bridge");
+  std::string host = BesideThisCommand(bridge::kQuickInputProgram);
+  std::string relay = BesideThisCommand(bridge::kRelayProgram);
   bool relay_named = false;
   for (size_t i = 0; i < options.size(); ++i) {
     if (options[i] == "--host" && i + 1 < options.size()) {
@@ -38,27 +39,21 @@ int Register(const std::vector<std::string>& options) {
       return 2;
     }
   }
-  std::error_code error;
-  const fs::path absolute = fs::absolute(host, error);
-  if (host.empty() || error || !fs::is_regular_file(absolute, error) ||
-      ::access(absolute.c_str(), X_OK) != 0 || fs::file_size(absolute, error) == 0) {
+  const std::string host_path = bridge::UsableProgram(host);
+  if (host_path.empty()) {
     std::fprintf(stderr, "kakikomi browser register: no quick-input program at '%s'\n",
                  host.c_str());
     return 1;
   }
   // The relay is registered where it is installed; quick input works
   // without it.
-  std::string relay_path;
-  const fs::path relay_absolute = fs::absolute(relay, error);
-  if (!relay.empty() && !error && fs::is_regular_file(relay_absolute, error)) {
-    relay_path = fs::weakly_canonical(relay_absolute, error).string();
-  } else if (relay_named) {
+  const std::string relay_path = bridge::UsableProgram(relay);
+  if (relay_path.empty() && relay_named) {
     std::fprintf(stderr, "kakikomi browser register: no relay program at '%s'\n", relay.c_str());
     return 1;
   }
   const bridge::NativeHostInstaller installer(bridge::NativeHostInstaller::DefaultConfigHome());
-  const auto outcomes =
-      installer.Register(fs::weakly_canonical(absolute, error).string(), relay_path);
+  const auto outcomes = installer.Register(host_path, relay_path);
   if (outcomes.empty()) {
     std::fprintf(stderr,
                  "kakikomi browser register: no Chromium, Chrome, Brave or Edge profile found; "

@@ -1,38 +1,46 @@
 #include "app/main/browser_integration.h"
 
-#include <filesystem>
-#include <string>
-
-#include <QCoreApplication>
-
+#include "bridge/host_programs.h"
 #include "bridge/native_host_installer.h"
+#include "engine/data/reg_read.h"
 
 namespace kakikomi::app {
 namespace {
 
-namespace fs = std::filesystem;
+using Outcomes = std::vector<bridge::NativeHostInstaller::Outcome>;
 
-bridge::NativeHostInstaller Installer() {
-  return bridge::NativeHostInstaller(bridge::NativeHostInstaller::DefaultConfigHome());
-}
-
-bool AllDone(const std::vector<bridge::NativeHostInstaller::Outcome>& outcomes) {
+Registration FromOutcomes(const Outcomes& outcomes) {
+  Registration registration;
   for (const auto& outcome : outcomes)
-    if (!outcome.done) return false;
-  return true;
+    if (!outcome.done) registration.failed.push_back(outcome.manifest_path);
+  if (!registration.failed.empty()) registration.result = RegistrationResult::kFailed;
+  return registration;
 }
 
 }  // namespace
 
-bool RegisterBrowserIntegration() {
-  const fs::path host = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "hayate";
-  std::error_code error;
-  if (!fs::is_regular_file(host, error)) return false;
-  return AllDone(Installer().Register(host.string()));
+Registration RegisterQuickInput(const std::string& program_folder, const std::string& config_home) {
+  const std::string host =
+      bridge::UsableProgram(bridge::ProgramIn(program_folder, bridge::kQuickInputProgram));
+  if (host.empty()) return {RegistrationResult::kNoProgram, {}};
+  const std::string relay =
+      bridge::UsableProgram(bridge::ProgramIn(program_folder, bridge::kRelayProgram));
+  const Outcomes outcomes = bridge::NativeHostInstaller(config_home).Register(host, relay);
+  if (outcomes.empty()) return {RegistrationResult::kNoBrowser, {}};
+  return FromOutcomes(outcomes);
 }
 
-bool UnregisterBrowserIntegration() { return AllDone(Installer().Unregister()); }
+Registration UnregisterQuickInput(const std::string& config_home) {
+  return FromOutcomes(bridge::NativeHostInstaller(config_home).Unregister(/*keep_relay=*/true));
+}
 
-bool RunUninstallCleanup() { return UnregisterBrowserIntegration(); }
+Registration RegisterBrowserIntegration() {
+  return RegisterQuickInput(CRegRead::GetAppPath(),
+                            bridge::NativeHostInstaller::DefaultConfigHome());
+}
+
+Registration UnregisterBrowserIntegration() {
+  return UnregisterQuickInput(bridge::NativeHostInstaller::DefaultConfigHome());
+}
 
 }  // namespace kakikomi::app

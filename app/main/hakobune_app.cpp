@@ -4,17 +4,19 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 
 #include <QApplication>
 #include <QSocketNotifier>
 
-#include "app/main/browser_integration.h"
 #include "app/main/browser_side.h"
 #include "app/main/hakobune_dlg.h"
 #include "app/main/qt_host.h"
 #include "app/main/single_instance.h"
 #include "app/main/user_add_dlg.h"
+#include "app/main/uninstall_cleanup.h"
+#include "bridge/native_host_installer.h"
 #include "engine/base/host.h"
 
 namespace kakikomi::app {
@@ -62,7 +64,16 @@ int CHakobuneApp::InitInstance(const StartOptions& options) {
   QtHost host;
   ScopedHost host_scope(&host);
   if (options.uninstall) {
-    if (!RunUninstallCleanup()) QtHost::ShowError(kUninstallFailed);
+    // A running instance would write back at its exit what is removed here.
+    const std::unique_ptr<SingleInstance> lock = SingleInstance::Acquire();
+    const bool removed =
+        lock && RunUninstallCleanup(bridge::NativeHostInstaller::DefaultConfigHome());
+    if (lock) ::unlink(SingleInstance::LockPath().c_str());
+    if (!removed) {
+      std::fprintf(stderr, "hakobune: %s\n", kUninstallFailed);
+      QtHost::ShowError(kUninstallFailed);
+      return 1;
+    }
     return 0;
   }
 

@@ -19,8 +19,10 @@
 #include <QVBoxLayout>
 
 #include "app/clipboard/clip_board_dlg.h"
+#include "app/main/app_setting_dlg.h"
 #include "app/main/browser_integration.h"
 #include "app/main/color_button.h"
+#include "app/main/help.h"
 #include "app/main/qt_host.h"
 #include "app/main/user_list_dlg.h"
 #include "engine/base/host.h"
@@ -149,10 +151,11 @@ void CHakobuneDlg::BuildMenu() {
     if (palette_) palette_->Open();
   });
   connect(actions_[kMenuUsers], &QAction::triggered, this, &CHakobuneDlg::EditUsers);
-  // Their windows, the help pages and the project's addresses are still to
-  // come; until then the entries are grey.
-  for (int id : {kMenuSettings, kMenuHelp, kMenuOnlineManual, kMenuSupportPage})
-    actions_[id]->setEnabled(false);
+  connect(actions_[kMenuSettings], &QAction::triggered, this, &CHakobuneDlg::ShowSettings);
+  // The project has no pages of its own on the web: the manual and the
+  // support page are the help that comes with the program.
+  for (int id : {kMenuHelp, kMenuOnlineManual, kMenuSupportPage})
+    connect(actions_[id], &QAction::triggered, this, [] { OpenHelpTopic(kHelpMain); });
 }
 
 bool CHakobuneDlg::Initialize() {
@@ -403,24 +406,46 @@ void CHakobuneDlg::Restart() {
   ExitRoutine();
 }
 
-void CHakobuneDlg::ShowAbout() {
-  // The dialog stays unrolled and hidden while the About box is up.
+void CHakobuneDlg::RunHidden(const std::function<bool()>& run) {
+  // The dialog stays unrolled and hidden while the other window is up.
   const uint8_t rolled = main_->DlgRolled, hide_setting = main_->DlgHide;
   main_->DlgRolled = 1;
   main_->DlgHide = 0;
   hide();
-  QDialog about(nullptr, Qt::WindowStaysOnTopHint);
-  about.setObjectName("about");
-  about.setWindowTitle(Text("応募手帖 バージョン情報"));
-  auto* layout = new QVBoxLayout(&about);
-  layout->addWidget(new QLabel(Text("応募手帖 Version 2.5.1"), &about));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
-  connect(buttons, &QDialogButtonBox::accepted, &about, &QDialog::accept);
-  layout->addWidget(buttons);
-  about.exec();
-  show();
+  const bool show_again = run();
   main_->DlgRolled = rolled;
   main_->DlgHide = hide_setting;
+  if (show_again) show();
+}
+
+void CHakobuneDlg::ShowAbout() {
+  RunHidden([] {
+    QDialog about(nullptr, Qt::WindowStaysOnTopHint);
+    about.setObjectName("about");
+    about.setWindowTitle(Text("応募手帖 バージョン情報"));
+    auto* layout = new QVBoxLayout(&about);
+    layout->addWidget(new QLabel(Text("応募手帖 Version 2.5.1"), &about));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
+    connect(buttons, &QDialogButtonBox::accepted, &about, &QDialog::accept);
+    layout->addWidget(buttons);
+    about.exec();
+    return true;
+  });
+}
+
+void CHakobuneDlg::ShowSettings() {
+  AppSettingLogic settings(main_, data_, [](bool enable) {
+    return enable ? RegisterBrowserIntegration() : UnregisterBrowserIntegration();
+  });
+  bool restart = false;
+  RunHidden([&] {
+    CAppSettingDlg dialog(&settings);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (dialog.exec() == QDialog::Accepted) restart = settings.Accept().restart;
+    return !restart;
+  });
+  // The clipboard method is read only at start.
+  if (restart) Restart();
 }
 
 }  // namespace kakikomi::app

@@ -98,6 +98,10 @@ class CHakobuneDlg : public QDialog {
   void ExportBackup();
   void ImportBackup();
   void ShowAbout();
+  void ShowSettings();
+  // Runs a modal window while the dialog is hidden and cannot roll up;
+  // `run` returns false when the dialog is to stay hidden (it ended).
+  void RunHidden(const std::function<bool()>& run);
   void Restart();
   bool PointerInside() const;
 

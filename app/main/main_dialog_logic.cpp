@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/main/warning.h"
 #include "engine/base/host.h"
 #include "engine/base/sjis_text.h"
 #include "engine/data/reg_read.h"
@@ -90,7 +91,7 @@ FirstProfileOutcome MainDialogLogic::RunFirstProfile(const FirstProfileSteps& st
       if (steps.register_browser) steps.register_browser();
       outcome = FirstProfileOutcome::kAdded;
     } else if (main_->FirstRun) {
-      if (main_->Setting1) CurrentHost().Beep();
+      WarningSound(*main_);
       if (!steps.ask_to_add()) {
         outcome = FirstProfileOutcome::kEndProgram;
         break;

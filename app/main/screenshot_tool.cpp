@@ -1,8 +1,8 @@
 // hakobune_screenshots OUTDIR: renders the main dialog with three example
 // profiles - as it opens, rolled up, and with each menu open - and the
 // clipboard palette (the profile page and a group page), its tag window, the
-// standard text editor and the profile dialogs into PNG files, so that their
-// look can be checked on a real display (Xvfb).
+// standard text editor, the profile dialogs and the settings dialog into PNG
+// files, so that their look can be checked on a real display (Xvfb).
 #include <stdlib.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "app/clipboard/clip_board_dlg.h"
 #include "app/clipboard/standard_text_dlg.h"
 #include "app/clipboard/tag_window.h"
+#include "app/main/app_setting_dlg.h"
 #include "app/main/browser_side.h"
 #include "app/main/hakobune_dlg.h"
 #include "app/main/pop_up_menu_dlg.h"
@@ -213,6 +214,16 @@ int main(int argc, char** argv) {
     QTest::qWait(100);
     ok &= Save(&dialog, out + "/rolled.png");
     ok &= SaveProfileDialogs(main_data.get(), data.get(), out);
+
+    // The settings dialog as the menu opens it; OK is never pressed here.
+    app::AppSettingLogic logic(main_data.get(), data.get(),
+                               [](bool) { return app::Registration{}; });
+    app::CAppSettingDlg settings(&logic);
+    settings.show();
+    if (!QTest::qWaitForWindowExposed(&settings)) return 1;
+    QTest::qWait(100);
+    ok &= Save(&settings, out + "/settings.png");
+    settings.hide();
     dialog.ExitRoutine();
   }
   std::filesystem::remove_all(pattern);

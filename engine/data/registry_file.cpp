@@ -50,6 +50,17 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::string Serialise(const nlohmann::json& root) {
+  // Value names are ASCII; replace anything else rather than fail the save.
+  return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 }  // namespace
 
 bool RegistryFile::Open(const std::string& path, const std::string& key) {
@@ -117,9 +128,25 @@ bool RegistryFile::Save(const std::string& path, const std::string& key) const {
     values[name] = {{"type", value.is_string ? "string" : "bytes"}, {"data", ToHex(value.bytes)}};
   root[key] = std::move(values);
   if (!EnsurePrivateFolder(FolderOf(path))) return false;
-  // Value names are ASCII; replace anything else rather than fail the save.
-  return ReplaceFile(path,
-                     root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  return ReplaceFile(path, Serialise(root));
+}
+
+bool DeleteRegistryKey(const std::string& path, const std::string& key) {
+  if (!FileExists(path)) return true;
+  nlohmann::json root = ParseFile(path);
+  // A damaged file cannot be told apart from one that holds the key.
+  if (!root.is_object()) return false;
+  const std::string wanted = Lower(key);
+  std::string found;
+  for (const auto& item : root.items()) {
+    const std::string name = Lower(item.key());
+    if (name.rfind(wanted + "\\", 0) == 0) return false;
+    if (name == wanted) found = item.key();
+  }
+  if (found.empty()) return true;
+  root.erase(found);
+  if (root.empty()) return RemoveFile(path);
+  return ReplaceFile(path, Serialise(root));
 }
 
 std::optional<int> Int32FromBytes(const std::optional<std::string>& bytes) {

@@ -47,6 +47,12 @@ class RegistryFile {
   std::string other_keys_;  // the file's other keys, as JSON text
 };
 
+// Deletes `key` and its values from the settings file at `path`, as the
+// registry deletes a key: names compare without regard to case, and a key
+// that still has subkeys stays. A file left without keys is removed. True
+// when the key is gone (or was never there).
+bool DeleteRegistryKey(const std::string& path, const std::string& key);
+
 // The little-endian 4-byte integer the registry stores for positions and sizes.
 std::optional<int> Int32FromBytes(const std::optional<std::string>& bytes);
 

@@ -161,5 +161,41 @@ TEST_F(RegSaveTest, SettingsFileKeepsOtherKeys) {
   EXPECT_EQ(other.GetBytes("X", 4), std::string(1, '\x01'));
 }
 
+TEST_F(RegSaveTest, DeletingAKeyWorksAsInTheRegistry) {
+  const std::string setting = R"("Software\\HOSHIZORA\\Hakobune2.0\\Setting": {})";
+  const std::string other = R"("Other\\Key": {})";
+  struct Case {
+    const char* name;
+    std::string file;  // empty = no file
+    const char* key;
+    bool deleted;                   // false: the file stays as it was
+    std::vector<std::string> left;  // keys afterwards; none = no file
+  } cases[] = {
+      {"no file", "", kSettingKey, true, {}},
+      {"the last key", "{" + setting + "}", kSettingKey, true, {}},
+      {"beside another", "{" + setting + "," + other + "}", kSettingKey, true, {"Other\\Key"}},
+      {"other case", "{" + setting + "}", "software\\hoshizora\\HAKOBUNE2.0\\setting", true, {}},
+      {"a key that is not there", "{" + other + "}", kSettingKey, true, {"Other\\Key"}},
+      {"with a subkey", "{" + setting + "}", "Software\\HOSHIZORA\\Hakobune2.0", false, {}},
+      {"damaged", "{ no", kSettingKey, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(RegistryPath());
+    if (!c.file.empty()) data_testing::WriteBytes(RegistryPath(), c.file);
+    EXPECT_EQ(DeleteRegistryKey(RegistryPath(), c.key), c.deleted);
+    if (!c.deleted) {
+      EXPECT_EQ(data_testing::ReadBytes(RegistryPath()), c.file);
+    } else if (c.left.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(RegistryPath()));
+    } else {
+      const auto root = nlohmann::json::parse(data_testing::ReadBytes(RegistryPath()));
+      std::vector<std::string> keys;
+      for (const auto& item : root.items()) keys.push_back(item.key());
+      EXPECT_EQ(keys, c.left);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kakikomi

@@ -2,8 +2,8 @@
 # Installs the build into a temporary prefix (or packs it as a .deb) and
 # checks what arrives: the programs find their libraries inside the prefix,
 # the desktop entries are valid and name an installed program and icon, the
-# extension has its icons, and registering the browsers from the installed
-# kakikomi names the installed hayate.
+# extension has its icons, the help pages are there, and registering the
+# browsers from the installed kakikomi names the installed hayate.
 #
 #   install_test.sh tree|package
 # with HAKOBUNE_BUILD_DIR, HAKOBUNE_PROGRAMS, HAKOBUNE_LIBRARIES and
@@ -78,6 +78,14 @@ check_tree() {
   for file in manifest.json service_worker.js content.js; do
     [ -f "$extension/$file" ] || fail "the extension has no $file"
   done
+  # The help pages, where the installed hakobune looks for them.
+  local source_help
+  source_help=$(dirname "$0")/../../docs/help
+  for page in "$source_help"/*; do
+    [ -f "$prefix/share/hakobune/help/$(basename "$page")" ] ||
+      fail "the help page $(basename "$page") is not installed"
+  done
+
   local named
   named=$(grep -o '"icons/[^"]*"' "$extension/manifest.json" | tr -d '"' | sort -u)
   [ -n "$named" ] || fail "the extension's manifest names no icons"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include "app/clipboard/clip_board_dlg.h"
 #include "app/clipboard/clip_button.h"
+#include "app/main/app_setting_logic.h"
 #include "app/main/color_button.h"
 #include "app/main/tests/main_test_home.h"
 #include "app/main/tests/recording_browser.h"
@@ -94,12 +97,12 @@ TEST_F(CHakobuneDlgTest, MenuTextsAndWhatIsAvailableYet) {
       {kMenuClipBoard, "クリップボード(&C)", true},
       {kMenuExit, "終了する(&X)", true},
       {kMenuUsers, "ユーザーの追加と編集(&U)", true},
-      {kMenuSettings, "設定(&S)", false},
+      {kMenuSettings, "設定(&S)", true},
       {kMenuBackupWrite, "データを保存する(&W)", true},
       {kMenuBackupRead, "データを読み込む(&R)", true},
-      {kMenuHelp, "応募手帖ヘルプ(&H)", false},
-      {kMenuOnlineManual, "オンラインマニュアル(&O)", false},
-      {kMenuSupportPage, "応募手帖サポートページ(&S)", false},
+      {kMenuHelp, "応募手帖ヘルプ(&H)", true},
+      {kMenuOnlineManual, "オンラインマニュアル(&O)", true},
+      {kMenuSupportPage, "応募手帖サポートページ(&S)", true},
       {kMenuAbout, "バージョン情報(&V)", true},
   };
   for (const Entry& entry : entries) {
@@ -333,6 +336,59 @@ TEST_F(CHakobuneDlgTest, AnImportThatCannotBeSavedEndsWithoutSaving) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->result(), 2);
   EXPECT_EQ(host_.messages, std::vector<std::string>{"バックアップデータの読込に失敗しました。"});
+}
+
+// Runs `answer` on the first modal window that opens.
+void AnswerModal(const std::function<void(QWidget*)>& answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      answer(modal);
+    }
+  });
+  timer->start();
+}
+
+void Click(QWidget* window, const char* name) {
+  auto* button = window->findChild<QAbstractButton*>(name);
+  ASSERT_NE(button, nullptr) << name;
+  button->click();
+}
+
+// From the menu: a new birth format brings the dialog back; a new clipboard
+// method restarts the program with the settings saved.
+TEST_F(CHakobuneDlgTest, SettingsFromTheMenuApplyAndRestartOnlyForTheClipboardMethod) {
+  StoreProfiles({"山田"});
+  auto dialog = Start();
+  int restarts = 0;
+  dialog->SetRestartLauncher([&] { ++restarts; });
+  bool hidden_meanwhile = false;
+  AnswerModal([&](QWidget* settings) {
+    hidden_meanwhile = !dialog->isVisible();
+    Click(settings, "radio1014");
+    Click(settings, "button1");
+  });
+  dialog->MenuAction(kMenuSettings)->trigger();
+  EXPECT_TRUE(hidden_meanwhile);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(restarts, 0);
+  EXPECT_EQ(data_.BirthFormat, 5);
+
+  AnswerModal([&](QWidget* settings) {
+    Click(settings, "radio1020");
+    Click(settings, "button1");
+  });
+  dialog->MenuAction(kMenuSettings)->trigger();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(host_.messages, std::vector<std::string>{kRestartNotice});
+  CMainData next;
+  CRegRead::GetRegData(&next, &data_);
+  EXPECT_EQ(next.Setting6, 1);
+  EXPECT_EQ(next.SetInputBirth, 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The hakobune program as a process: one instance per user, the uninstall
 // start, and a bad command line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -109,24 +110,62 @@ TEST_F(ProgramTest, AStopSignalSavesAndEndsNormally) {
   EXPECT_FALSE(LockHeld());
 }
 
-TEST_F(ProgramTest, UninstallRemovesTheBrowserManifestsAndShowsNoDialog) {
+// The uninstaller's clean-up takes what the program put on the machine: the
+// browsers' manifests, the data files and the settings, as the program's
+// own uninstall always did; other files in those folders stay.
+TEST_F(ProgramTest, UninstallRemovesManifestsDataAndSettingsAndShowsNoDialog) {
   fs::create_directories(root_ / "config" / "chromium");
   const bridge::NativeHostInstaller installer((root_ / "config").string());
   const auto registered = installer.Register("/usr/lib/hakobune/hayate");
   ASSERT_EQ(registered.size(), 1u);
   ASSERT_TRUE(fs::exists(registered[0].manifest_path));
-  // Profiles are the user's: the clean-up leaves them.
-  fs::create_directories(root_ / "home" / "HOSHIZORA" / "Kazaguruma");
-  std::ofstream(root_ / "home" / "HOSHIZORA" / "Kazaguruma" / "reg_1.dat") << "x";
+  const fs::path data = root_ / "home" / "HOSHIZORA" / "Kazaguruma";
+  const fs::path settings = root_ / "home" / "HOSHIZORA" / "Hakobune2.0" / "registry.json";
+  fs::create_directories(data);
+  fs::create_directories(settings.parent_path());
+  for (const char* name : {"reg_1.dat", "reg_2.dat", "reg_data.dat", "other.txt"})
+    std::ofstream(data / name) << "x";
+  std::ofstream(settings) << R"({"Software\\HOSHIZORA\\Hakobune2.0\\Setting":)"
+                          << R"( {"UserNum": {"type": "bytes", "data": "00"}}})";
 
   Prepare(first_);
   first_.setArguments(Home() << "uninstall");
   first_.start();
   ASSERT_TRUE(first_.waitForFinished(10'000));
-  EXPECT_EQ(first_.exitCode(), 0);
+  EXPECT_EQ(first_.exitCode(), 0) << first_.readAllStandardError().toStdString();
   EXPECT_FALSE(fs::exists(registered[0].manifest_path));
-  EXPECT_TRUE(fs::exists(root_ / "home" / "HOSHIZORA" / "Kazaguruma" / "reg_1.dat"));
+  for (const char* name : {"reg_1.dat", "reg_2.dat", "reg_data.dat"})
+    EXPECT_FALSE(fs::exists(data / name)) << name;
+  EXPECT_TRUE(fs::exists(data / "other.txt"));
+  EXPECT_FALSE(fs::exists(settings));
   EXPECT_FALSE(fs::exists(root_ / "runtime" / "Kazaguruma.HOSHIZORA"));
+}
+
+// A running program would write back at its exit whatever the clean-up
+// removed: the uninstall says it failed and removes nothing.
+TEST_F(ProgramTest, UninstallWhileTheProgramRunsRemovesNothing) {
+  const fs::path data = root_ / "home" / "HOSHIZORA" / "Kazaguruma";
+  fs::create_directories(data);
+  std::ofstream(data / "reg_1.dat") << "x";
+  const int fd = open((root_ / "runtime" / "Kazaguruma.HOSHIZORA").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+
+  Prepare(first_);
+  first_.setArguments(Home() << "uninstall");
+  first_.start();
+  ASSERT_TRUE(first_.waitForStarted(5000));
+  // The failure box waits for the user; the line before it is enough here.
+  std::string error;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (error.find("応募手帖のアンインストールに失敗しました。") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    first_.waitForReadyRead(100);
+    error += first_.readAllStandardError().toStdString();
+  }
+  close(fd);
+  EXPECT_NE(error.find("応募手帖のアンインストールに失敗しました。"), std::string::npos) << error;
+  EXPECT_TRUE(fs::exists(data / "reg_1.dat"));
 }
 
 TEST_F(ProgramTest, HomeWithoutAFolderIsRefusedInOneLine) {

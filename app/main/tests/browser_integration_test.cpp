@@ -1,0 +1,99 @@
+// Turning quick input on and off writes and removes the browsers' host
+// manifests: only where a browser keeps its folder, naming the installed
+// hayate, and saying so when a folder cannot be written.
+#include "app/main/browser_integration.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/main/app_setting_logic.h"
+
+namespace kakikomi::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BrowserIntegrationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/hakobune-integration-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    config_ = root_ / "config";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path Manifest(const char* browser, const char* host = "jp.hoshizora.hayate") const {
+    return config_ / browser / "NativeMessagingHosts" / (std::string(host) + ".json");
+  }
+  static nlohmann::json Read(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+  // The folder the tests' hayate and hakobune-bridge were built into.
+  static std::string BuiltPrograms() { return fs::path(HAYATE_BINARY).parent_path().string(); }
+
+  fs::path root_, config_;
+};
+
+TEST_F(BrowserIntegrationTest, RegistersOnlyTheBrowsersThatAreThereAndUnregistersExactlyThose) {
+  fs::create_directories(config_ / "chromium");
+  fs::create_directories(config_ / "BraveSoftware" / "Brave-Browser");
+  fs::create_directories(config_ / "unrelated");
+
+  const Registration on = RegisterQuickInput(BuiltPrograms(), config_.string());
+  EXPECT_EQ(on.result, RegistrationResult::kDone);
+  for (const char* browser : {"chromium", "BraveSoftware/Brave-Browser"}) {
+    const nlohmann::json manifest = Read(Manifest(browser));
+    ASSERT_TRUE(manifest.is_object()) << browser;
+    EXPECT_EQ(manifest["path"], fs::canonical(HAYATE_BINARY).string());
+    EXPECT_EQ(manifest["allowed_origins"].size(), 1u);
+    // The relay to the main program is registered beside it.
+    EXPECT_TRUE(fs::exists(Manifest(browser, "jp.hoshizora.hakobune"))) << browser;
+  }
+  for (const char* absent : {"google-chrome", "microsoft-edge", "vivaldi"})
+    EXPECT_FALSE(fs::exists(config_ / absent)) << absent;
+  EXPECT_TRUE(fs::is_empty(config_ / "unrelated"));
+
+  const Registration off = UnregisterQuickInput(config_.string());
+  EXPECT_EQ(off.result, RegistrationResult::kDone);
+  for (const char* browser : {"chromium", "BraveSoftware/Brave-Browser"}) {
+    EXPECT_FALSE(fs::exists(Manifest(browser))) << browser;
+    // Automatic input through the main program goes on working.
+    EXPECT_TRUE(fs::exists(Manifest(browser, "jp.hoshizora.hakobune"))) << browser;
+  }
+}
+
+TEST_F(BrowserIntegrationTest, WhatCannotBeDoneIsReportedNotTakenForDone) {
+  // Nothing to register with yet.
+  EXPECT_EQ(RegisterQuickInput(BuiltPrograms(), config_.string()).result,
+            RegistrationResult::kNoBrowser);
+
+  fs::create_directories(config_ / "chromium");
+  fs::create_directories(config_ / "google-chrome");
+  // A program folder without hayate registers nothing.
+  fs::create_directories(root_ / "empty");
+  EXPECT_EQ(RegisterQuickInput((root_ / "empty").string(), config_.string()).result,
+            RegistrationResult::kNoProgram);
+  EXPECT_FALSE(fs::exists(Manifest("chromium")));
+
+  // Chrome's hosts folder is a file: no manifest can go there.
+  std::ofstream(config_ / "google-chrome" / "NativeMessagingHosts") << "x";
+  const Registration on = RegisterQuickInput(BuiltPrograms(), config_.string());
+  EXPECT_EQ(on.result, RegistrationResult::kFailed);
+  ASSERT_FALSE(on.failed.empty());
+  for (const std::string& path : on.failed)
+    EXPECT_NE(path.find("google-chrome"), std::string::npos) << path;
+  EXPECT_TRUE(fs::exists(Manifest("chromium")));
+  const std::string message = RegistrationMessage(true, on);
+  EXPECT_EQ(message.rfind("応募手帖クイック入力を有効にできませんでした。", 0), 0u) << message;
+  EXPECT_NE(message.find(Manifest("google-chrome").string()), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace kakikomi::app
