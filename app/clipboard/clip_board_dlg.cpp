@@ -17,6 +17,7 @@
 #include "app/clipboard/clip_button.h"
 #include "app/clipboard/standard_text_dlg.h"
 #include "app/clipboard/tag_window.h"
+#include "app/main/help.h"
 #include "engine/base/sjis_text.h"
 #include "hook/system_hook.h"
 
@@ -133,10 +134,9 @@ CClipBoardDlg::CClipBoardDlg(CMainData* main, PointerHook hook)
   edit_link_->installEventFilter(new ClickFilter(edit_link_, [this] { OpenEditor(); }));
   links->addWidget(edit_link_);
   links->addStretch(1);
-  // The help pages are still to come, like the main menu's.
   QLabel* help = Link("ヘルプ", body_);
   help->setObjectName("helpLink");
-  help->setEnabled(false);
+  help->installEventFilter(new ClickFilter(help, [] { OpenHelpTopic(kHelpClipBoard); }));
   links->addWidget(help);
   body_layout->addLayout(links);
   layout->addWidget(body_, 1);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/clipboard/clip_button.h"
+#include "app/main/help.h"
 #include "engine/base/host.h"
 #include "engine/base/sjis_text.h"
 
@@ -77,8 +78,9 @@ CStandardTextDlg::CStandardTextDlg(CMainData* main, QPoint top_left, int height,
   buttons->addButton(Text("キャンセル"), QDialogButtonBox::RejectRole)->setObjectName("cancel");
   QPushButton* apply = buttons->addButton(Text("適用"), QDialogButtonBox::ApplyRole);
   apply->setObjectName("apply");
-  // The help pages are still to come.
-  buttons->addButton(Text("ヘルプ(&H)"), QDialogButtonBox::HelpRole)->setEnabled(false);
+  QPushButton* help = buttons->addButton(Text("ヘルプ(&H)"), QDialogButtonBox::HelpRole);
+  help->setObjectName("help");
+  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpTextEditor); });
   connect(buttons, &QDialogButtonBox::accepted, this, &CStandardTextDlg::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CStandardTextDlg::reject);
   connect(apply, &QPushButton::clicked, this, &CStandardTextDlg::ApplyChanges);

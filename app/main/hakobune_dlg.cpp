@@ -438,12 +438,19 @@ void CHakobuneDlg::ShowSettings() {
     return enable ? RegisterBrowserIntegration() : UnregisterBrowserIntegration();
   });
   bool restart = false;
+  bool refresh_palette = false;
   RunHidden([&] {
     CAppSettingDlg dialog(&settings);
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (dialog.exec() == QDialog::Accepted) restart = settings.Accept().restart;
+    if (dialog.exec() == QDialog::Accepted) {
+      const auto accepted = settings.Accept();
+      restart = accepted.restart;
+      refresh_palette = accepted.refresh_palette;
+    }
     return !restart;
   });
+  // A new birth format changes the date the palette offers.
+  if (refresh_palette && palette_) palette_->Refresh();
   // The clipboard method is read only at start.
   if (restart) Restart();
 }

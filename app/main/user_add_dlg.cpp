@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "app/main/help.h"
 #include "app/main/pop_up_menu_dlg.h"
 #include "engine/base/host.h"
 #include "engine/base/sjis_text.h"
@@ -156,11 +157,10 @@ CUserAddDlg::CUserAddDlg(CMainData* main, CData* data, bool edit_mode, int8_t sl
     main_->FirstRun = 0;
     reject();
   });
-  // The help pages are still to come; until then the button is grey.
   auto* help = new QPushButton(Text("ヘルプ(&H)"), this);
   help->setObjectName("button1163");
   help->setAutoDefault(false);
-  help->setEnabled(false);
+  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpUserAdd); });
   auto* ok = new QPushButton(Text("登録する"), this);
   ok->setObjectName("button1");
   ok->setDefault(true);

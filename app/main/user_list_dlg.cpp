@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/main/help.h"
 #include "app/main/user_add_dlg.h"
 #include "engine/base/host.h"
 
@@ -50,8 +51,7 @@ CUserListDlg::CUserListDlg(CMainData* main, CData* data, QWidget* parent)
   QPushButton* close = button("閉じる", 1);
   for (QPushButton* move : {up, down})
     move->setToolTip(Text("リスト内のユーザー名の表示順序を変更する"));
-  // The help pages are still to come; until then the button is grey.
-  help->setEnabled(false);
+  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpUserList); });
   connect(add, &QPushButton::clicked, this, &CUserListDlg::Add);
   connect(edit, &QPushButton::clicked, this, &CUserListDlg::Edit);
   connect(remove, &QPushButton::clicked, this, &CUserListDlg::Delete);
