@@ -285,11 +285,37 @@ function relayNotice(message) {
   else log('ignored a notice of unknown type from the main program');
 }
 
+// The tab's own status turns "complete" a moment after its top document
+// has loaded; a report saying "loading" would cost the fill a pause and a
+// request. Listening starts before the first look, so the change is not
+// missed; after `ms` the state goes as it is.
+const kTabCompleteWait = 200;
+
+function tabCompletes(tabId, ms) {
+  let finish;
+  const done = new Promise((resolve) => {
+    const listener = (id, change) => {
+      if (id === tabId && change.status === 'complete') finish(true);
+    };
+    const timer = setTimeout(() => finish(false), ms);
+    finish = (value) => {
+      chrome.tabs.onUpdated.removeListener(listener);
+      clearTimeout(timer);
+      resolve(value);
+    };
+    chrome.tabs.onUpdated.addListener(listener);
+  });
+  return { done, cancel: () => finish(false) };
+}
+
 async function loadReport(tabId) {
   const report = { type: 'loaded', tab: tabId };
   if (!relaySnapshots) return report;
-  const [state, snapshot] = await Promise.all([
+  const completes = tabCompletes(tabId, kTabCompleteWait);
+  let [state, snapshot] = await Promise.all([
     answerTab(tabId), answer(tabId, { op: 'snapshot', frame: 0, whenComplete: true })]);
+  if (state.ok && state.result.status !== 'complete' && await completes.done) state = await answerTab(tabId);
+  completes.cancel();
   if (state.ok && snapshot.ok) Object.assign(report, { state: state.result, snapshot: snapshot.result });
   return report;
 }
