@@ -50,6 +50,13 @@ export function within(ms, promise, what) {
   return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
 }
 
+// Loaded, with an inline frame that its parent reopens after the load: the
+// frame's document stays "loading" for good, so a fill of the page stays
+// under way, waiting for it, until something ends it.
+export const kLateFrame = '<!DOCTYPE html><meta charset="utf-8"><body><form>パスワード <input type="password" name="pw"></form>' +
+  '<iframe src="about:blank"></iframe><script>addEventListener("load", () => {' +
+  ' const d = document.querySelector("iframe").contentDocument; d.open(); d.write("<p>読み込み中"); });</script>';
+
 export function tempDir(prefix) {
   return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
 }

@@ -25,12 +25,6 @@ const pages = [
 const corpusPage = 'testplanisphere__hotel-example-site__signup.html';
 if (fs.existsSync(path.join(corpusDir, corpusPage))) pages.push([`corpus/${corpusPage}`, path.join(corpusDir, corpusPage)]);
 
-// Loaded, with an inline frame that its parent reopens after the load: the
-// fill waits for that frame for good, until something ends it.
-const kLateFrame = '<!DOCTYPE html><meta charset="utf-8"><body><form>パスワード <input type="password" name="pw"></form>' +
-  '<iframe src="about:blank"></iframe><script>addEventListener("load", () => {' +
-  ' const d = document.querySelector("iframe").contentDocument; d.open(); d.write("<p>読み込み中"); });</script>';
-
 let server;
 let runtimeDir;
 let configDir;
@@ -40,7 +34,7 @@ before(async () => {
   runtimeDir = live.tempDir('hakobune-run-');
   fs.chmodSync(runtimeDir, 0o700);
   configDir = live.tempDir('hakobune-config-');
-  server = await live.startServer({ 'late_frame.html': kLateFrame },
+  server = await live.startServer({ 'late_frame.html': live.kLateFrame },
     { '': live.pagesDir, earlier: earlierPages, corpus: corpusDir });
 });
 
