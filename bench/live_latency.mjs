@@ -2,20 +2,23 @@
 // - quick input: the time from the trigger (the function the menu entry
 //   calls) to the last value, against a round trip on the same path that
 //   does nothing (the host starts, asks the page once and ends);
-// - automatic input with the main program running: the time from the
-//   page's load to the last value, against the load's report reaching the
-//   main program and one do-nothing request to the page coming back.
+// - automatic input with the main program (`hakobune`) running: the time
+//   from the page's load to the last value, against the load's report
+//   reaching the program and one do-nothing request to the page coming
+//   back, with the program's traced hops broken down.
 // Prints the medians and their ratios.
 //
-//   node bench/live_latency.mjs BUILD_DIR [RUNS]
+//   node bench/live_latency.mjs BUILD_DIR [RUNS] [auto]
+// (with `auto`, automatic input only)
 import fs from 'node:fs';
 import path from 'node:path';
 import * as live from '../tests/live/harness.mjs';
 
 const build = path.resolve(process.argv[2] || 'build');
 const runs = Number(process.argv[3] || 7);
+const autoOnly = process.argv[4] === 'auto';
 live.useBuild(build);
-for (const program of [live.hayatePath, live.reportPath, live.bridgePath, live.clientPath]) {
+for (const program of [live.hayatePath, live.reportPath, live.bridgePath, live.clientPath, live.mainProgramPath]) {
   if (!fs.existsSync(program)) {
     console.error(`live_latency: ${program} is missing; build first (bash scripts/build.sh)`);
     process.exit(1);
@@ -65,65 +68,112 @@ async function measure(host, env, withValues) {
   return times;
 }
 
-// Automatic input: the stand-in main program keeps running across the runs;
-// each run is one page load, measured from the page's load event to the
-// last value (fill) or to the answer of one ping reaching the program.
+// The median time between two traced hops of each run, for the breakdown.
+function hops(traces) {
+  const names = ['report', 'fill starts', 'asked write', 'answer'];
+  const out = {};
+  for (let i = 1; i < names.length; ++i) {
+    out[`${names[i - 1]} -> ${names[i]}`] = median(traces.map((t) => t[names[i]] - t[names[i - 1]]).map(Math.round));
+  }
+  out['load -> report'] = median(traces.map((t) => Math.round(t.report - t.loaded)));
+  return out;
+}
+
+// Automatic input with the main program running, one page load per run:
+// the real `hakobune` (mode 'fill'), measured from the page's load event to
+// the last value, or its stand-in answering each report with one ping
+// (mode 'ping', a do-nothing round trip on the same path, which the
+// program itself has no use for), measured to the ping's answer.
 async function measureAutoInput(home, mode) {
   const runtimeDir = live.tempDir('hakobune-bench-run-');
+  const configDir = live.tempDir('hakobune-bench-config-');
   fs.chmodSync(runtimeDir, 0o700);
   const server = await live.startServer({ 'big.html': bigForm() });
-  const client = live.startClient({ home, runtimeDir, env: { HAKOBUNE_CLIENT_MODE: mode } });
-  await client.next((e) => e.event === 'ready');
+  let program;
+  let client;
+  if (mode === 'fill') {
+    live.storeAutoInput(home, true);
+    program = await live.startMainProgram({ home, runtimeDir, configDir });
+  } else {
+    client = live.startClient({ home, runtimeDir, env: { HAKOBUNE_CLIENT_MODE: mode } });
+    await client.next((e) => e.event === 'ready');
+    client.send('on');
+    await client.next((e) => e.event === 'on');
+  }
   const browser = await live.startBrowser({
     host: live.hayatePath, relay: live.bridgePath, env: { HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtimeDir },
   });
   const times = [];
+  const traces = [];
+  const reports = [];
   try {
-    await live.waitFor('the relay to connect', 20000, async () => {
-      const from = client.events.length;
-      client.send('browsers');
-      return (await client.next((e) => e.event === 'browsers', 5000, from)).count === 1;
-    });
-    client.send('on');
-    await client.next((e) => e.event === 'on');
+    await live.waitFor('the relay to connect', 20000, () => live.relaysConnected(runtimeDir) === 1);
     for (let run = 0; run < runs + 1; ++run) {
       const page = await browser.context.newPage();
-      const from = client.events.length;
+      const from = program ? program.stderr().length : client.events.length;
       await page.goto(server.url('big.html'), { waitUntil: 'load', timeout: 20000 });
       const tab = await live.tabIdOf(browser, page);
-      const done = await client.next((e) => (e.event === 'filled' || e.event === 'pinged') && e.tab === tab, 30000, from);
+      let end;
+      let reported;
+      if (program) {
+        await program.line(new RegExp(`trace \\S+ fill \\d+/${tab} ends`), 30000, from);
+      } else {
+        end = (await client.next((e) => e.event === 'pinged' && e.tab === tab, 30000, from)).at;
+        reported = client.events.slice(from).find((e) => e.event === 'report' && e.tab === tab).at;
+      }
       const seen = await page.evaluate(() => ({
         loaded: performance.timeOrigin + performance.getEntriesByType('navigation')[0].loadEventEnd,
         lastChange: window.lastChange,
       }));
-      const end = mode === 'ping' ? done.at : seen.lastChange;
+      if (program) end = seen.lastChange;
       if (!end) throw new Error('the form received no value');
-      if (run > 0) times.push(Math.round(end - seen.loaded));
+      if (run > 0) {
+        times.push(Math.round(end - seen.loaded));
+        if (!program) reports.push(Math.round(reported - seen.loaded));
+        if (program) {
+          const trace = { loaded: seen.loaded };
+          for (const line of program.stderr().slice(from).split('\n')) {
+            const hop = /trace (\S+) (?:report \d+\/\d+|fill \d+\/\d+ starts|tab \S+ (asked write|answer))/.exec(line);
+            if (!hop) continue;
+            const name = line.includes(' report ') ? 'report' : line.includes(' starts') ? 'fill starts' : hop[2];
+            if (!(name in trace)) trace[name] = Number(hop[1]);
+            else if (name === 'answer') trace[name] = Number(hop[1]);  // the write's
+          }
+          traces.push(trace);
+        }
+      }
       await page.close();
     }
   } finally {
-    await client.stop();
+    await program?.stop();
+    await client?.stop();
     await browser.close();
     await server.close();
     fs.rmSync(runtimeDir, { recursive: true, force: true });
+    fs.rmSync(configDir, { recursive: true, force: true });
   }
-  return times;
+  return { times, hops: traces.length ? hops(traces) : { 'load -> report': median(reports) } };
 }
 
 const home = live.storeProfile({ SeiKanji: '山田', MeiKanji: '花子', LoginPassword: 'bench-pass' });
 try {
   const size = Buffer.byteLength(bigForm());
-  const fill = await measure(live.hayatePath, { HAKOBUNE_HOME: home }, true);
-  const trip = await measure(live.reportPath, { HAKOBUNE_REPORT_MODE: 'ping' }, false);
   console.log(`page: ${(size / 1024).toFixed(1)} KB, ${runs} runs each`);
-  console.log(`trigger to values (hayate, one profile): median ${median(fill)} ms  [${fill.join(', ')}]`);
-  console.log(`do-nothing round trip (same path):       median ${median(trip)} ms  [${trip.join(', ')}]`);
-  console.log(`ratio: ${(median(fill) / median(trip)).toFixed(2)}`);
+  if (!autoOnly) {
+    const fill = await measure(live.hayatePath, { HAKOBUNE_HOME: home }, true);
+    const trip = await measure(live.reportPath, { HAKOBUNE_REPORT_MODE: 'ping' }, false);
+    console.log(`trigger to values (hayate, one profile): median ${median(fill)} ms  [${fill.join(', ')}]`);
+    console.log(`do-nothing round trip (same path):       median ${median(trip)} ms  [${trip.join(', ')}]`);
+    console.log(`ratio: ${(median(fill) / median(trip)).toFixed(2)}`);
+  }
   const auto = await measureAutoInput(home, 'fill');
   const ping = await measureAutoInput(home, 'ping');
-  console.log(`load to values (automatic input, main program running): median ${median(auto)} ms  [${auto.join(', ')}]`);
-  console.log(`load to a do-nothing round trip (same path):            median ${median(ping)} ms  [${ping.join(', ')}]`);
-  console.log(`ratio: ${(median(auto) / median(ping)).toFixed(2)}`);
+  const m = (r) => median(r.times);
+  console.log(`load to values (automatic input, hakobune running): median ${m(auto)} ms  [${auto.times.join(', ')}]`);
+  console.log(`load to a do-nothing round trip (same path):       median ${m(ping)} ms  [${ping.times.join(', ')}]`);
+  console.log(`ratio: ${(m(auto) / m(ping)).toFixed(2)}`);
+  console.log(`where the fill's time goes (medians, ms): ${JSON.stringify(auto.hops)}`);
+  console.log(`and the round trip's: ${JSON.stringify(ping.hops)}`);
 } finally {
   fs.rmSync(home, { recursive: true, force: true });
 }

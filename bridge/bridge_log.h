@@ -10,4 +10,10 @@ namespace kakikomi::bridge {
 void SetLogName(std::string_view name);
 void LogReason(std::string_view reason);
 
+// With HAKOBUNE_TRACE set (not empty), each hop of a fill is logged with the
+// time in ms since the epoch, to see where an automatic input spends its
+// time and, in the live tests, what the program was told.
+bool Tracing();
+void Trace(std::string_view what);
+
 }  // namespace kakikomi::bridge

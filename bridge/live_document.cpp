@@ -123,6 +123,14 @@ bool LiveDocument::Adopt(const json& result) {
   return true;
 }
 
+void LiveDocument::Preload(const json& snapshot) {
+  std::string reason;
+  std::optional<std::string> state = ParseReadyState(snapshot, &reason);
+  if (asked_ || !state || *state != kComplete) return;
+  // A damaged one is not the last word: the document is then asked itself.
+  asked_ = Adopt(snapshot);
+}
+
 bool LiveDocument::EnsureSnapshot() {
   if (asked_) return snapshot_.has_value();
   asked_ = true;
@@ -179,6 +187,15 @@ void LiveDocument::Flush() {
 }
 
 std::shared_ptr<HtmlDocument> LiveDocumentView::RequestDocument() {
+  if (loaded_) {
+    LoadedPage loaded = std::move(*loaded_);
+    loaded_.reset();
+    fresh_tab_ = std::move(loaded.tab);
+    auto top = std::make_shared<LiveDocument>(session_, kTopFrame);
+    top->Preload(loaded.snapshot);
+    requested_ = top;
+    return requested_;
+  }
   BrowserChannel::Reply reply = session_->Call({{"op", "tab"}}, kTabFrame);
   fresh_tab_.reset();
   requested_.reset();

@@ -83,6 +83,10 @@ class LiveDocument : public HtmlDocument {
   std::vector<EmbeddedObject> EmbeddedObjects() override;
   void PutUrl(const std::string& url) override;
 
+  // Takes `snapshot` (a "snapshot" result) as this document's first look,
+  // when it shows the document complete and is well formed; otherwise the
+  // document is polled as usual.
+  void Preload(const nlohmann::json& snapshot);
   // Sends the writes collected so far.
   void Flush();
   void Record(PendingWrite write) { writes_.push_back(std::move(write)); }
@@ -103,13 +107,21 @@ class LiveDocument : public HtmlDocument {
   std::vector<PendingWrite> writes_;
 };
 
+// What came along with a page's load report: the "tab" result and the top
+// document's "snapshot" result, taken by the extension as the page loaded.
+struct LoadedPage {
+  nlohmann::json tab;
+  nlohmann::json snapshot;
+};
+
 // The engine asks for the document, then the browser's state, then the
 // browser's document: one "tab" request answers all three, so that a page
-// that has loaded costs one round trip here.
+// that has loaded costs one round trip here. With a LoadedPage the first
+// look costs none: the fill's first request is its write.
 class LiveDocumentView : public DocumentView {
  public:
-  explicit LiveDocumentView(BrowserChannel* channel)
-      : session_(std::make_shared<LiveSession>(channel)) {}
+  explicit LiveDocumentView(BrowserChannel* channel, std::optional<LoadedPage> loaded = {})
+      : session_(std::make_shared<LiveSession>(channel)), loaded_(std::move(loaded)) {}
   std::shared_ptr<HtmlDocument> RequestDocument() override;
   int BrowserReadyState() override;
   std::shared_ptr<HtmlDocument> BrowserDocument() override;
@@ -117,6 +129,8 @@ class LiveDocumentView : public DocumentView {
 
  private:
   std::shared_ptr<LiveSession> session_;
+  // Stands for the first "tab" request and the top document's first poll.
+  std::optional<LoadedPage> loaded_;
   // The answer of the last "tab" request, until the state is first asked.
   std::optional<nlohmann::json> fresh_tab_;
   // The document of the last request, until the browser's document is asked.

@@ -244,7 +244,10 @@ function connectRelay() {
   port.onMessage.addListener((request) => relayRequest(port, request));
   port.onDisconnect.addListener(() => {
     const error = chrome.runtime.lastError ? chrome.runtime.lastError.message : '';
-    if (relay === port) relay = null;
+    if (relay === port) {
+      relay = null;
+      relaySnapshots = false;
+    }
     relayEnded(Date.now() - since, error);
   });
   return port;
@@ -271,9 +274,71 @@ async function answerActiveTab() {
   return { ok: true, result: { tab: tab.id, focused: lastFocused } };
 }
 
+// While the main program's automatic input is on, a load report carries
+// the tab's state and the top document's snapshot, so that the fill can
+// start at once. The program says so on every change and to every relay
+// that connects; a new relay starts without it.
+let relaySnapshots = false;
+
+function relayNotice(message) {
+  if (message.type === 'autoInput') relaySnapshots = message.on === true;
+  else log('ignored a notice of unknown type from the main program');
+}
+
+// The tab's own status turns "complete" a moment after its top document
+// has loaded; a report saying "loading" would cost the fill a pause and a
+// request. Listening starts before the first look, so the change is not
+// missed; after `ms` the state goes as it is.
+const kTabCompleteWait = 200;
+
+function tabCompletes(tabId, ms) {
+  let finish;
+  const done = new Promise((resolve) => {
+    const listener = (id, change) => {
+      if (id === tabId && change.status === 'complete') finish(true);
+    };
+    const timer = setTimeout(() => finish(false), ms);
+    finish = (value) => {
+      chrome.tabs.onUpdated.removeListener(listener);
+      clearTimeout(timer);
+      resolve(value);
+    };
+    chrome.tabs.onUpdated.addListener(listener);
+  });
+  return { done, cancel: () => finish(false) };
+}
+
+async function loadReport(tabId) {
+  const report = { type: 'loaded', tab: tabId };
+  if (!relaySnapshots) return report;
+  const completes = tabCompletes(tabId, kTabCompleteWait);
+  let [state, snapshot] = await Promise.all([
+    answerTab(tabId), answer(tabId, { op: 'snapshot', frame: 0, whenComplete: true })]);
+  if (state.ok && state.result.status !== 'complete' && await completes.done) state = await answerTab(tabId);
+  completes.cancel();
+  if (state.ok && snapshot.ok) Object.assign(report, { state: state.result, snapshot: snapshot.result });
+  return report;
+}
+
+async function reportLoaded(port, tabId) {
+  const report = await loadReport(tabId);
+  if (relay !== port) return;
+  try {
+    port.postMessage(report);
+  } catch (e) {
+    // A snapshot the browser will not carry: the plain report still goes.
+    port.postMessage({ type: 'loaded', tab: tabId });
+  }
+}
+
 // Requests of the main program name their tab; the active tab is the only
 // one that needs none.
 async function relayRequest(port, request) {
+  if (request && typeof request === 'object' && typeof request.type === 'string' &&
+      !('id' in request)) {
+    if (relay === port) relayNotice(request);
+    return;
+  }
   if (!request || typeof request !== 'object' || !Number.isInteger(request.id)) {
     log('ignored a malformed request from the main program');
     return;
@@ -301,7 +366,7 @@ chrome.webNavigation.onCompleted.addListener((details) => {
   if (details.documentLifecycle && details.documentLifecycle !== 'active') return;
   if (!/^(https?|file):/.test(details.url)) return;
   const port = connectRelay();
-  if (port) port.postMessage({ type: 'loaded', tab: details.tabId });
+  if (port) reportLoaded(port, details.tabId);
 });
 
 chrome.windows.onFocusChanged.addListener((windowId) => {

@@ -23,6 +23,17 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t kChunk = 64 * 1024;
+// Reports of tabs that are never filled (no profile yet) must not pile up.
+constexpr size_t kKeptLoadedPages = 32;
+constexpr int kTellTimeoutMilliseconds = 1000;
+
+std::string TabName(BrowserTab tab) {
+  return std::to_string(tab.browser) + "/" + std::to_string(tab.tab);
+}
+
+std::string Hop(int browser, const json& request, const std::string& what) {
+  return "tab " + TabName({browser, request.value("tab", -1)}) + " " + what;
+}
 
 unsigned long InodeOf(const std::string& path) {
   struct stat info;
@@ -99,6 +110,41 @@ void LinkServer::SetLoadedHandler(LoadedHandler handler) {
   on_loaded_ = std::move(handler);
 }
 
+void LinkServer::SetAutoInput(bool on) {
+  std::vector<std::shared_ptr<Connection>> open;
+  {
+    std::lock_guard lock(mutex_);
+    auto_input_ = on;
+    if (!on) loaded_.clear();
+    for (const auto& [number, connection] : connections_) open.push_back(connection);
+  }
+  for (const auto& connection : open) Tell(*connection);
+}
+
+void LinkServer::Tell(Connection& connection) {
+  std::lock_guard write_lock(connection.write_mutex);
+  // Read under the write lock: of two tells racing, the later one sends the
+  // latest state.
+  bool on;
+  {
+    std::lock_guard lock(mutex_);
+    on = auto_input_;
+  }
+  const json message = {{"type", "autoInput"}, {"on", on}};
+  if (!bridge::WriteAll(connection.fd, bridge::FrameMessage(message.dump()),
+                        kTellTimeoutMilliseconds))
+    shutdown(connection.fd, SHUT_RDWR);  // half a frame garbles the rest
+}
+
+std::optional<bridge::LoadedPage> LinkServer::TakeLoaded(BrowserTab tab) {
+  std::lock_guard lock(mutex_);
+  auto found = loaded_.find({tab.browser, tab.tab});
+  if (found == loaded_.end()) return std::nullopt;
+  bridge::LoadedPage page = std::move(found->second);
+  loaded_.erase(found);
+  return page;
+}
+
 LinkServer::Reply LinkServer::Call(int browser, json request, int timeout_ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   std::shared_ptr<Connection> connection;
@@ -125,6 +171,9 @@ LinkServer::Reply LinkServer::Call(int browser, json request, int timeout_ms) {
     std::lock_guard write_lock(connection->write_mutex);
     sent = bridge::WriteAll(connection->fd, bridge::FrameMessage(text), timeout_ms);
   }
+  if (bridge::Tracing())
+    bridge::Trace(Hop(browser, request,
+                      "asked " + request.value("op", std::string()) + " #" + std::to_string(id)));
   std::unique_lock lock(mutex_);
   if (!sent) {
     waiting_.erase(key);
@@ -135,6 +184,10 @@ LinkServer::Reply LinkServer::Call(int browser, json request, int timeout_ms) {
   }
   answered_.wait_until(lock, deadline, [&] { return waiting.done; });
   waiting_.erase(key);
+  if (bridge::Tracing())
+    bridge::Trace(
+        Hop(browser, request,
+            "answer #" + std::to_string(id) + (waiting.reply.ok ? "" : " " + waiting.reply.error)));
   if (!waiting.done) return {false, json(), bridge::kErrorTimeout};
   return std::move(waiting.reply);
 }
@@ -151,9 +204,15 @@ void LinkServer::Accept() {
       close(fd);
       continue;
     }
-    std::lock_guard lock(mutex_);
-    const int number = next_browser_++;
-    connections_[number] = std::make_shared<Connection>(number, fd);
+    std::shared_ptr<Connection> connection;
+    {
+      std::lock_guard lock(mutex_);
+      connection = std::make_shared<Connection>(next_browser_++, fd);
+      connections_[connection->browser] = connection;
+    }
+    // Each browser hears the state, so that one whose relay restarted, or
+    // that still remembers an earlier program's, is brought up to date.
+    Tell(*connection);
   }
 }
 
@@ -213,21 +272,45 @@ void LinkServer::Receive(const Connection& connection, const std::string& body) 
       bridge::LogReason(reason);
       return;
     }
+    const BrowserTab loaded{connection.browser, *tab};
     LoadedHandler handler;
+    bool kept, on;
     {
       std::lock_guard lock(mutex_);
       handler = on_loaded_;
+      Keep(loaded, message);
+      kept = loaded_.count({loaded.browser, loaded.tab}) > 0;
+      on = auto_input_;
     }
-    if (handler) handler(BrowserTab{connection.browser, *tab});
+    if (handler) handler(loaded);
+    // After the handler: once this line is out, any fill the report started
+    // has been posted.
+    if (bridge::Tracing())
+      bridge::Trace("report " + TabName(loaded) +
+                    (on ? " (automatic input on" : " (automatic input off") +
+                    (kept ? ", with its first look)" : ")"));
     return;
   }
   bridge::LogReason("ignored a message of unknown type '" + type + "'");
+}
+
+void LinkServer::Keep(BrowserTab tab, const json& report) {
+  const std::pair<int, int> key{tab.browser, tab.tab};
+  loaded_.erase(key);
+  const auto state = report.find("state");
+  const auto snapshot = report.find("snapshot");
+  if (!auto_input_ || state == report.end() || snapshot == report.end() || !state->is_object() ||
+      !snapshot->is_object())
+    return;
+  if (loaded_.size() >= kKeptLoadedPages) loaded_.erase(loaded_.begin());
+  loaded_[key] = bridge::LoadedPage{*state, *snapshot};
 }
 
 void LinkServer::Drop(int browser) {
   std::lock_guard lock(mutex_);
   auto found = connections_.find(browser);
   if (found == connections_.end()) return;
+  std::erase_if(loaded_, [browser](const auto& entry) { return entry.first.first == browser; });
   shutdown(found->second->fd, SHUT_RDWR);
   connections_.erase(found);
   for (auto& [key, waiting] : waiting_) {

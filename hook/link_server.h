@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/browser_channel.h"
+#include "bridge/live_document.h"
 #include "hook/browser_tab.h"
 
 namespace kakikomi::hook {
@@ -49,6 +51,14 @@ class LinkServer {
   // Called on the server's thread for every page report.
   void SetLoadedHandler(LoadedHandler handler);
 
+  // Tells every browser, now and as each connects, whether automatic input
+  // is on: while it is, the extension sends each page's first look along
+  // with its load report, which saves a fill two round trips.
+  void SetAutoInput(bool on);
+  // What came with the last load report of `tab`, once: a later report, a
+  // button fill or a browser that has gone must not see a stale page.
+  std::optional<bridge::LoadedPage> TakeLoaded(BrowserTab tab);
+
  private:
   struct Connection;
   struct Waiting {
@@ -62,6 +72,10 @@ class LinkServer {
   bool ReadFrom(Connection& connection);
   void Receive(const Connection& connection, const std::string& body);
   void Drop(int browser);
+  // Keeps what came with a load report for the fill it starts (mutex_ held).
+  void Keep(BrowserTab tab, const nlohmann::json& report);
+  // Sends the automatic-input state to one browser without waiting.
+  void Tell(Connection& connection);
   void TearDown();
 
   const std::string path_;
@@ -77,6 +91,8 @@ class LinkServer {
   std::map<int, std::shared_ptr<Connection>> connections_;
   std::map<std::pair<int, long long>, Waiting*> waiting_;
   LoadedHandler on_loaded_;
+  bool auto_input_ = false;
+  std::map<std::pair<int, int>, bridge::LoadedPage> loaded_;
 };
 
 // The process's one server, at bridge::RelaySocketPath() as it was when

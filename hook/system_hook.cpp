@@ -105,12 +105,16 @@ void CSystemHook::SetAutoInputHook(QObject* target, int /*browser_version*/) {
     if (target) receiver_gone = QObject::connect(target, &QObject::destroyed, [] { Forget(); });
   }
   server.Open();
+  server.SetAutoInput(true);
 }
 
 void CSystemHook::UnSetAutoInputHook() {
-  std::lock_guard lock(receiver_mutex);
-  QObject::disconnect(receiver_gone);
-  receiver = nullptr;
+  {
+    std::lock_guard lock(receiver_mutex);
+    QObject::disconnect(receiver_gone);
+    receiver = nullptr;
+  }
+  hook::TheLinkServer().SetAutoInput(false);
 }
 
 bool CSystemHook::SetClipBoardHook(QObject* new_palette, QObject* new_tag_window) {

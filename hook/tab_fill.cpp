@@ -42,15 +42,27 @@ BrowserTab ActiveBrowserTab() {
   return best;
 }
 
-void FillBrowserTab(BrowserTab tab, std::unique_ptr<CData> data) {
+namespace {
+
+void Fill(BrowserTab tab, std::optional<bridge::LoadedPage> loaded, std::unique_ptr<CData> data) {
   if (!tab.IsValid() || !data) return;
+  const std::string name = std::to_string(tab.browser) + "/" + std::to_string(tab.tab);
+  bridge::Trace("fill " + name + (loaded ? " starts from its first look" : " starts"));
   hook::RelayChannel channel(&TheLinkServer(), tab);
-  bridge::LiveDocumentView view(&channel);
+  bridge::LiveDocumentView view(&channel, std::move(loaded));
   CFormInputEng::Main(&view, data.get());
+  bridge::Trace("fill " + name + " ends");
+}
+
+}  // namespace
+
+void FillBrowserTab(BrowserTab tab, std::unique_ptr<CData> data) {
+  Fill(tab, TheLinkServer().TakeLoaded(tab), std::move(data));
 }
 
 void FillActiveBrowserTab(std::unique_ptr<CData> data) {
-  FillBrowserTab(ActiveBrowserTab(), std::move(data));
+  // The page in front may have changed since it loaded: it is looked at anew.
+  Fill(ActiveBrowserTab(), std::nullopt, std::move(data));
 }
 
 }  // namespace kakikomi

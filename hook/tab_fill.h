@@ -31,7 +31,8 @@ BrowserTab ActiveBrowserTab();
 // caller's own copy (profile values, dictionary, limits), and returns when
 // the fill is done. Blocks for as long as the page takes to load; call it on
 // a worker thread. An invalid tab, or one whose browser has gone, fills
-// nothing.
+// nothing. The fill of a page just reported loaded starts from what came
+// with the report, if anything did.
 void FillBrowserTab(BrowserTab tab, std::unique_ptr<CData> data);
 
 // The "応募" button's fill: the active tab (as above), then FillBrowserTab.

@@ -9,11 +9,14 @@
 
 #include "app/main/command_line.h"
 #include "app/main/hakobune_app.h"
+#include "bridge/bridge_log.h"
 #include "engine/data/storage_paths.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("hakobune");
+  // The browser link's reasons and traces say whose they are.
+  kakikomi::bridge::SetLogName("hakobune");
   // Qt has taken its own options out of the list by now.
   const QStringList arguments = QCoreApplication::arguments();
   std::vector<std::string> args;

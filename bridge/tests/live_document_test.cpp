@@ -73,6 +73,36 @@ TEST_F(LiveDocumentTest, ALoadedPageCostsThreeRequestsAndALoadingFrameNoExtraOne
   EXPECT_EQ(browser_.CountOf("readyState", 1), 0);
 }
 
+// A page reported with its first look is filled without a request before
+// its write; a first look that is not of a complete document, or not a
+// snapshot at all, leaves the page to be asked as usual.
+TEST_F(LiveDocumentTest, AFirstLookFromTheLoadReportSavesTheTabAndSnapshotRequests) {
+  json body = json::parse(R"({"e": "body", "a": [], "c": [{"e": "form", "a": [], "c": [
+      {"t": "パスワード"}, {"e": "input", "a": [["type", "password"], ["name", "pw"]], "c": []}]}]})");
+  const json page = Snapshot({{Control("input", "password", "pw")}}, json::array(), body);
+  json loading = page;
+  loading["readyState"] = "interactive";
+  const struct {
+    json snapshot;
+    std::vector<std::string> ops;
+  } cases[] = {
+      {page, {"write"}},
+      {loading, {"snapshot", "write"}},
+      {json{{"readyState", "complete"}, {"forms", 3}}, {"snapshot", "write"}},
+  };
+  for (const auto& one : cases) {
+    browser_ = FakeBrowser();
+    browser_.frames[0].snapshot = page;
+    LiveDocumentView view(&browser_, LoadedPage{{{"status", "complete"}}, one.snapshot});
+    CFormInputEng::Main(&view, &data_);
+    std::vector<std::string> ops;
+    for (const json& request : browser_.requests) ops.push_back(request.value("op", ""));
+    EXPECT_EQ(ops, one.ops) << one.snapshot.dump();
+    ASSERT_EQ(browser_.writes.size(), 1u) << one.snapshot.dump();
+    EXPECT_EQ(browser_.writes[0]["token"], 7);
+  }
+}
+
 TEST_F(LiveDocumentTest, AFrameThatNeverLoadsEndsTheFillWithinAboutAMinute) {
   AddFrame(0, {Child(1), Child(2)});
   AddFrame(1, json::array(), 1 << 30);

@@ -1,7 +1,8 @@
 // The extension's end of a relay connection, for the hook library's tests:
 // it connects to the main program's socket as the relay host would, sends
 // what the test gives it, and answers each request with what the test's
-// function returns (null: no answer), from a thread of its own.
+// function returns (null: no answer), from a thread of its own. Notices
+// (messages without an id) are only kept.
 #pragma once
 
 #include <poll.h>
@@ -59,6 +60,10 @@ class FakeExtension {
     std::lock_guard lock(mutex_);
     return requests_;
   }
+  std::vector<nlohmann::json> notices() const {
+    std::lock_guard lock(mutex_);
+    return notices_;
+  }
 
  private:
   void Serve() {
@@ -74,6 +79,11 @@ class FakeExtension {
       std::string body;
       while (reader.Next(&body) == bridge::FrameReader::Status::kFrame) {
         nlohmann::json request = nlohmann::json::parse(body);
+        if (!request.contains("id")) {  // a notice: nothing to answer
+          std::lock_guard lock(mutex_);
+          notices_.push_back(std::move(request));
+          continue;
+        }
         {
           std::lock_guard lock(mutex_);
           requests_.push_back(request);
@@ -98,7 +108,7 @@ class FakeExtension {
   int stop_[2] = {-1, -1};
   std::thread thread_;
   mutable std::mutex mutex_;
-  std::vector<nlohmann::json> requests_;
+  std::vector<nlohmann::json> requests_, notices_;
 };
 
 // {"ok": true, "result": result}

@@ -141,6 +141,71 @@ TEST_F(LinkServerTest, PageReportsNameTheBrowserTheyCameThrough) {
   EXPECT_EQ(got, (std::set<std::pair<int, int>>{{numbers[0], 7}, {numbers[1], 7}}));
 }
 
+// Each browser hears whether automatic input is on, also one that connects
+// later; while it is on, what a load report brings is kept for one fill of
+// that tab, and a later report, automatic input going off or the browser
+// going drops it.
+TEST_F(LinkServerTest, LoadReportsKeepTheirFirstLookForOneFillWhileAutoInputIsOn) {
+  LinkServer server(path_);
+  ASSERT_TRUE(server.Open());
+  FakeExtension first(path_, Echo);
+  WaitForBrowsers(server, 1);
+  const int browser = server.Browsers()[0];
+  const json snapshot = {{"readyState", "complete"}, {"token", 3}};
+  const json full = {
+      {"type", "loaded"}, {"tab", 7}, {"state", {{"status", "complete"}}}, {"snapshot", snapshot}};
+  // Reports are in order with answers: once the echo is back, the report
+  // before it has been taken in.
+  auto report = [&](FakeExtension& from, int number, const json& message) {
+    from.Send(message);
+    ASSERT_TRUE(server.Call(number, {{"n", 0}}, 5000).ok);
+  };
+
+  report(first, browser, full);
+  EXPECT_FALSE(server.TakeLoaded({browser, 7})) << "kept while automatic input is off";
+
+  server.SetAutoInput(true);
+  FakeExtension second(path_, Echo);
+  WaitForBrowsers(server, 2);
+  report(first, browser, full);
+  const std::optional<bridge::LoadedPage> taken = server.TakeLoaded({browser, 7});
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->snapshot, snapshot);
+  EXPECT_EQ(taken->tab["status"], "complete");
+  EXPECT_FALSE(server.TakeLoaded({browser, 7})) << "taken twice";
+
+  report(first, browser, full);
+  report(first, browser, {{"type", "loaded"}, {"tab", 7}});
+  EXPECT_FALSE(server.TakeLoaded({browser, 7})) << "a later plain report";
+  json no_snapshot = full;
+  no_snapshot["snapshot"] = "x";
+  report(first, browser, no_snapshot);
+  EXPECT_FALSE(server.TakeLoaded({browser, 7})) << "a malformed report";
+
+  report(first, browser, full);
+  server.SetAutoInput(false);
+  EXPECT_FALSE(server.TakeLoaded({browser, 7})) << "kept after automatic input went off";
+
+  server.SetAutoInput(true);
+  report(first, browser, full);
+  first.Close();
+  WaitForBrowsers(server, 1);
+  EXPECT_FALSE(server.TakeLoaded({browser, 7})) << "kept after its browser went";
+
+  // The first heard the state at connecting and at each change; the second
+  // connected while it was on. The echo puts the second's notices behind us.
+  ASSERT_TRUE(server.Call(server.Browsers()[0], {{"n", 0}}, 5000).ok);
+  const auto on = [](const json& notice) { return notice.value("on", false); };
+  std::vector<bool> first_heard, second_heard;
+  for (const json& notice : first.notices()) {
+    EXPECT_EQ(notice["type"], "autoInput");
+    first_heard.push_back(on(notice));
+  }
+  for (const json& notice : second.notices()) second_heard.push_back(on(notice));
+  EXPECT_EQ(first_heard, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(second_heard, (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(LinkServerTest, ClosingFailsWaitingCallsRemovesTheSocketAndCanOpenAgain) {
   LinkServer server(path_);
   ASSERT_TRUE(server.Open());

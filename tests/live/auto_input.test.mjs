@@ -30,13 +30,6 @@ for (const name of ['yuzu43025__mailformpro__example.html', 'testplanisphere__ho
   if (fs.existsSync(path.join(corpusDir, name))) pages.push([`corpus/${name}`, path.join(corpusDir, name)]);
 }
 
-// Loaded, with an inline frame that its parent reopens after the load: the
-// frame's document stays "loading" for good, so a fill of the page stays
-// under way, waiting for it, until something ends it.
-const kLateFrame = '<!DOCTYPE html><meta charset="utf-8"><body><form>パスワード <input type="password" name="pw"></form>' +
-  '<iframe src="about:blank"></iframe><script>addEventListener("load", () => {' +
-  ' const d = document.querySelector("iframe").contentDocument; d.open(); d.write("<p>読み込み中"); });</script>';
-
 let server;
 let home;
 let runtimeDir;
@@ -84,7 +77,7 @@ before(async () => {
   stored = live.contents(home);
   runtimeDir = live.tempDir('hakobune-run-');
   fs.chmodSync(runtimeDir, 0o700);
-  server = await live.startServer({ 'late_frame.html': kLateFrame },
+  server = await live.startServer({ 'late_frame.html': live.kLateFrame },
     { '': live.pagesDir, earlier: earlierPages, corpus: corpusDir });
 });
 

@@ -8,8 +8,8 @@
 //   active         fill the active tab (the "応募" button)
 //   probe          only look up the active tab
 //   browsers       how many browsers are connected
-// With HAKOBUNE_CLIENT_MODE=ping a report gets one do-nothing round trip to
-// the page instead of a fill: the latency benchmark's baseline.
+// With HAKOBUNE_CLIENT_MODE=ping a plain report gets one do-nothing round
+// trip to the page instead of a fill: the latency benchmark's baseline.
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -87,6 +87,9 @@ class Client : public QObject {
   void Command(const std::string& line) {
     if (line == "on") {
       CSystemHook::SetAutoInputHook(this, 0);
+      // The baseline's report is a plain one: a first look of the page
+      // would be work for a fill, not part of a do-nothing round trip.
+      if (ping_) hook::TheLinkServer().SetAutoInput(false);
       Say({{"event", "on"}});
     } else if (line == "off") {
       CSystemHook::UnSetAutoInputHook();

@@ -18,6 +18,7 @@ export let hayatePath = process.env.HAKOBUNE_HAYATE;
 export let reportPath = process.env.HAKOBUNE_PAGE_REPORT;
 export let bridgePath = process.env.HAKOBUNE_BRIDGE;
 export let clientPath = process.env.HAKOBUNE_CLIENT;
+export let mainProgramPath = process.env.HAKOBUNE_PROGRAM;
 const hostName = 'jp.hoshizora.hayate';
 const relayName = 'jp.hoshizora.hakobune';
 const extensionId = 'pjdnkabdmfgjfncgjgkjmeacmhfnlamn';
@@ -36,6 +37,7 @@ export function useBuild(build) {
   reportPath = path.join(build, 'bin', 'hakobune-page-report');
   bridgePath = path.join(build, 'bin', 'hakobune-bridge');
   clientPath = path.join(build, 'bin', 'hakobune-auto-input-client');
+  mainProgramPath = path.join(build, 'bin', 'hakobune');
 }
 
 // Rejects when `promise` takes longer than `ms`: no wait in these tests is
@@ -47,6 +49,13 @@ export function within(ms, promise, what) {
   });
   return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
 }
+
+// Loaded, with an inline frame that its parent reopens after the load: the
+// frame's document stays "loading" for good, so a fill of the page stays
+// under way, waiting for it, until something ends it.
+export const kLateFrame = '<!DOCTYPE html><meta charset="utf-8"><body><form>パスワード <input type="password" name="pw"></form>' +
+  '<iframe src="about:blank"></iframe><script>addEventListener("load", () => {' +
+  ' const d = document.querySelector("iframe").contentDocument; d.open(); d.write("<p>読み込み中"); });</script>';
 
 export function tempDir(prefix) {
   return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
@@ -192,7 +201,7 @@ export function storeProfile(profile) {
   const home = tempDir('hakobune-home-');
   const file = path.join(home, 'profile.json');
   fs.writeFileSync(file, JSON.stringify(profile));
-  const stored = spawnSync(process.env.HAKOBUNE_PAGE_REPORT, ['--store', home, file], { encoding: 'utf8', timeout: 20000 });
+  const stored = spawnSync(reportPath, ['--store', home, file], { encoding: 'utf8', timeout: 20000 });
   if (stored.status !== 0) throw new Error(`storing the profile failed: ${stored.stderr}`);
   fs.rmSync(file);
   return home;
@@ -372,4 +381,78 @@ export async function pageWrites(page) {
 
 export function haveTools() {
   return fs.existsSync('/usr/bin/chromium') && hayatePath && reportPath;
+}
+
+// Sets the stored automatic-input switch in `home`'s settings file: the
+// stored byte is 0 when automatic input ran at the last exit, and the main
+// program starts it again then.
+export function storeAutoInput(home, on) {
+  const file = path.join(home, 'HOSHIZORA', 'Hakobune2.0', 'registry.json');
+  const settings = JSON.parse(fs.readFileSync(file, 'utf8'));
+  settings['Software\\HOSHIZORA\\Hakobune2.0\\Setting'].AutoInput = { type: 'bytes', data: on ? '00' : '01' };
+  fs.writeFileSync(file, JSON.stringify(settings, null, 2));
+}
+
+// How many relay hosts the main program listening in `runtimeDir` has
+// taken: its accepted sockets carry the address it was bound to.
+export function relaysConnected(runtimeDir) {
+  const socket = path.join(runtimeDir, 'hakobune-bridge.sock');
+  let count = 0;
+  for (const line of fs.readFileSync('/proc/net/unix', 'utf8').split('\n').slice(1)) {
+    const fields = line.trim().split(/\s+/);
+    if (fields.length >= 8 && fields[5] === '03' && fields[7].startsWith(socket)) ++count;
+  }
+  return count;
+}
+
+// The main program, offscreen, with its stores in `home`, its socket and
+// instance lock in `runtimeDir`, browser registrations kept in `configDir`,
+// and its fill hops traced on stderr.
+export async function startMainProgram({ home, runtimeDir, configDir }) {
+  const child = spawn(mainProgramPath, ['--home', home], {
+    env: {
+      ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_RUNTIME_DIR: runtimeDir,
+      XDG_CONFIG_HOME: configDir, HAKOBUNE_TRACE: '1',
+    },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  let stderr = '';
+  const waiters = new Set();
+  child.stderr.on('data', (d) => {
+    stderr += d;
+    for (const waiter of [...waiters]) waiter();
+  });
+  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  const program = {
+    child,
+    exited,
+    stderr: () => stderr,
+    // The first stderr line from offset `from` on that `pattern` matches.
+    line(pattern, ms = 20000, from = 0) {
+      return within(ms, new Promise((resolve) => {
+        const look = () => {
+          const found = stderr.slice(from).split('\n').find((l) => pattern.test(l));
+          if (found) {
+            waiters.delete(look);
+            resolve(found);
+          }
+        };
+        waiters.add(look);
+        look();
+      }), `main program line ${pattern} (${stderr.slice(-300)})`);
+    },
+    // Ends it the way a desktop's log-off does; it saves and ends.
+    async stop() {
+      if (child.exitCode !== null || child.signalCode !== null) return exited;
+      child.kill('SIGTERM');
+      return within(15000, exited, 'the main program to end').catch((e) => {
+        child.kill('SIGKILL');
+        throw e;
+      });
+    },
+  };
+  await waitFor('the main program\'s socket', 20000,
+    () => fs.existsSync(path.join(runtimeDir, 'hakobune-bridge.sock')) || child.exitCode !== null);
+  if (child.exitCode !== null) throw new Error(`the main program ended at once: ${stderr}`);
+  return program;
 }
