@@ -54,6 +54,37 @@ class GumboMemory {
   Block head_;
 };
 
+// Frees what gumbo allocated for a node that has been copied: its text or
+// attributes, its list of children (already taken) and the node. Done node
+// by node during the copy so that gumbo's tree shrinks while the model's
+// grows, instead of both being whole at once.
+void ReleaseCopied(GumboMemory& memory, GumboNode* node) {
+  switch (node->type) {
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE: {
+      GumboVector& attributes = node->v.element.attributes;
+      for (unsigned i = 0; i < attributes.length; ++i) {
+        auto* attribute = static_cast<GumboAttribute*>(attributes.data[i]);
+        GumboMemory::Deallocate(&memory, const_cast<char*>(attribute->name));
+        GumboMemory::Deallocate(&memory, const_cast<char*>(attribute->value));
+        GumboMemory::Deallocate(&memory, attribute);
+      }
+      GumboMemory::Deallocate(&memory, attributes.data);
+      GumboMemory::Deallocate(&memory, node->v.element.children.data);
+      break;
+    }
+    case GUMBO_NODE_TEXT:
+    case GUMBO_NODE_WHITESPACE:
+    case GUMBO_NODE_CDATA:
+    case GUMBO_NODE_COMMENT:
+      GumboMemory::Deallocate(&memory, const_cast<char*>(node->v.text.text));
+      break;
+    default:
+      return;  // the document node is left to the end of the parse
+  }
+  GumboMemory::Deallocate(&memory, node);
+}
+
 std::string TagName(const GumboElement& element) {
   std::string name;
   if (element.tag != GUMBO_TAG_UNKNOWN) {
@@ -149,17 +180,17 @@ ParsedHtml ParseHtml(std::string_view utf8) {
   // Depth-first, children in order; `parent` is where the node goes and
   // `grandparent` takes the node instead once `parent` is at the depth limit.
   struct Pending {
-    const GumboNode* node;
+    GumboNode* node;
     DomNode* parent;
     int parent_depth;
     DomNode* grandparent;
   };
   std::vector<Pending> pending;
-  auto push_children = [&](const GumboNode* node, DomNode* into, int depth, DomNode* above) {
+  auto push_children = [&](GumboNode* node, DomNode* into, int depth, DomNode* above) {
     const GumboVector* children = ChildrenOf(node);
     if (!children) return;
     for (unsigned i = children->length; i-- > 0;)
-      pending.push_back({static_cast<const GumboNode*>(children->data[i]), into, depth, above});
+      pending.push_back({static_cast<GumboNode*>(children->data[i]), into, depth, above});
   };
   push_children(output->document, parsed.document.get(), 0, nullptr);
   while (!pending.empty()) {
@@ -172,7 +203,7 @@ ParsedHtml ParseHtml(std::string_view utf8) {
       depth = item.parent_depth;
     }
     auto node = std::make_unique<DomNode>();
-    const GumboNode* source = item.node;
+    GumboNode* source = item.node;
     size_t offset = 0;
     // The parser read a <noscript>'s content as markup; browsers with
     // scripts on see only its text, so the nodes made from it are dropped.
@@ -219,13 +250,15 @@ ParsedHtml ParseHtml(std::string_view utf8) {
           content->text = std::string(utf8.substr(text->first, text->second - text->first));
           added->children.push_back(std::move(content));
         }
+        ReleaseCopied(memory, source);
         continue;
       }
     }
     push_children(source, added, depth, parent);
+    ReleaseCopied(memory, source);
   }
-  // The whole parse is freed with `memory`; gumbo_destroy_output would
-  // walk the tree recursively.
+  // What is left of the parse (the document node, dropped nodes) is freed
+  // with `memory`; gumbo_destroy_output would walk the tree recursively.
   return parsed;
 }
 
