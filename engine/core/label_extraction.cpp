@@ -379,9 +379,8 @@ void ScanPageOffers(const std::string& text, PageElementTable& table, const CDat
   table.ChoiceSkip = any ? 0 : 1;
 }
 
-std::string AnnotatePageText(const std::string& page_html, PageElementTable& table,
-                             const CData& data) {
-  std::string text = ApplyRows(page_html, CapitalRows());
+std::string AnnotatePageText(std::string page_html, PageElementTable& table, const CData& data) {
+  std::string text = ApplyRows(std::move(page_html), CapitalRows());
   text = StripPageNoise(text);
   text = TagsToMarks(text);
   text = RemoveEntities(text, data);

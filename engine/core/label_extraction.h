@@ -16,10 +16,10 @@ namespace kakikomi {
 // Marks a layout break between two pieces of page text.
 inline constexpr std::string_view kLabelSeparator = "\\;$&*";
 
-// The whole pipeline; the result replaces PageText. Sets the page-level
-// flags of `table` from the profile values in `data`.
-std::string AnnotatePageText(const std::string& page_html, PageElementTable& table,
-                             const CData& data);
+// The whole pipeline; the result replaces PageText (moved in, so that a
+// large page is not held twice). Sets the page-level flags of `table` from
+// the profile values in `data`.
+std::string AnnotatePageText(std::string page_html, PageElementTable& table, const CData& data);
 
 // The steps of AnnotatePageText, in the order it runs them.
 std::string StripPageNoise(std::string_view html);
