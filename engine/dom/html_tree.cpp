@@ -156,62 +156,63 @@ ParsedHtml ParseHtml(std::string_view utf8) {
   parsed.document = std::make_unique<DomNode>();
   parsed.document->tag = "#document";
 
-  // Depth-first, children in order; `parent` is where the node goes and
-  // `grandparent` takes the node instead once `parent` is at the depth limit.
-  struct Pending {
+  // Depth-first, children in order. A frame is a gumbo node whose children
+  // are being copied into `into` (at depth `depth`); `above` takes them
+  // instead once `into` is at the depth limit. A node is freed once its
+  // frame ends, so gumbo's tree shrinks while the model's grows.
+  struct Frame {
     GumboNode* node;
-    DomNode* parent;
-    int parent_depth;
-    DomNode* grandparent;
+    unsigned next_child;
+    DomNode* into;
+    int depth;
+    DomNode* above;
   };
-  std::vector<Pending> pending;
-  GumboNode* current = nullptr;   // taken from `pending`, neither freed nor put aside yet
-  std::vector<GumboNode*> aside;  // not copied; freed with what is below them at the end
-  // Once this returns, the children are in `pending` and no longer reached
-  // through `node`, which is freed; nothing is moved when it throws.
-  auto take_children = [&](GumboNode* node, DomNode* into, int depth, DomNode* above) {
-    if (const GumboVector* children = ChildrenOf(node)) {
-      pending.reserve(pending.size() + children->length);
-      for (unsigned i = children->length; i-- > 0;)
-        pending.push_back({static_cast<GumboNode*>(children->data[i]), into, depth, above});
-    }
-    FreeNode(node);
-  };
-  auto put_aside = [&](GumboNode* node) {
-    aside.push_back(node);
-    current = nullptr;
-  };
+  std::vector<Frame> stack;
+  GumboNode* current = nullptr;  // taken from its parent, neither freed nor framed yet
   // Frees what was not copied, whether or not the copy finished.
   auto free_rest = [&] {
-    if (output->document) aside.push_back(output->document);
-    if (current) aside.push_back(current);
-    for (const Pending& item : pending) aside.push_back(item.node);
-    FreeTrees(std::move(aside));
+    std::vector<GumboNode*> rest;
+    if (current) rest.push_back(current);
+    for (const Frame& frame : stack) {
+      const GumboVector* children = ChildrenOf(frame.node);
+      for (unsigned i = frame.next_child; i < children->length; ++i)
+        rest.push_back(static_cast<GumboNode*>(children->data[i]));
+      FreeNode(frame.node);
+    }
+    stack.clear();
+    FreeTrees(std::move(rest));
     std::free(output->errors.data);  // with max_errors 0 gumbo records no error in it
     std::free(output);
   };
   try {
-    take_children(output->document, parsed.document.get(), 0, nullptr);
-    output->document = nullptr;
-    while (!pending.empty()) {
-      const Pending item = pending.back();
-      pending.pop_back();
-      current = item.node;
-      DomNode* parent = item.parent;
-      int depth = item.parent_depth + 1;
-      if (item.parent_depth >= kMaxTreeDepth && item.grandparent) {
-        parent = item.grandparent;
-        depth = item.parent_depth;
+    current = output->document;
+    stack.push_back({output->document, 0, parsed.document.get(), 0, nullptr});
+    current = nullptr;
+    while (!stack.empty()) {
+      Frame& frame = stack.back();
+      const GumboVector* children = ChildrenOf(frame.node);
+      if (frame.next_child == children->length) {
+        FreeNode(frame.node);
+        stack.pop_back();
+        continue;
       }
-      auto node = std::make_unique<DomNode>();
-      GumboNode* source = item.node;
+      GumboNode* source = static_cast<GumboNode*>(children->data[frame.next_child++]);
+      current = source;
+      DomNode* parent = frame.into;
+      int depth = frame.depth + 1;
+      if (frame.depth >= kMaxTreeDepth && frame.above) {
+        parent = frame.above;
+        depth = frame.depth;
+      }
       size_t offset = 0;
       // The parser read a <noscript>'s content as markup; browsers with
       // scripts on see only its text, so the nodes made from it are dropped.
       if (SourceOffset(source, &offset) && noscript.Covers(offset)) {
-        put_aside(source);
+        current = nullptr;
+        FreeTrees({source});
         continue;
       }
+      auto node = std::make_unique<DomNode>();
       switch (source->type) {
         case GUMBO_NODE_ELEMENT:
         case GUMBO_NODE_TEMPLATE: {
@@ -238,11 +239,13 @@ ParsedHtml ParseHtml(std::string_view utf8) {
           node->text = source->v.text.text;
           break;
         default:
-          put_aside(source);
+          current = nullptr;
+          FreeTrees({source});
           continue;
       }
       DomNode* added = node.get();
       parent->children.push_back(std::move(node));
+      bool copy_children = ChildrenOf(source) != nullptr;
       if (added->tag == "noscript" && source->type == GUMBO_NODE_ELEMENT &&
           source->v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
           source->v.element.original_tag.length > 0) {
@@ -255,11 +258,14 @@ ParsedHtml ParseHtml(std::string_view utf8) {
             content->text = std::string(utf8.substr(text->first, text->second - text->first));
             added->children.push_back(std::move(content));
           }
-          put_aside(source);
-          continue;
+          copy_children = false;
         }
       }
-      take_children(source, added, depth, parent);
+      if (copy_children) {
+        stack.push_back({source, 0, added, depth, parent});
+      } else {
+        FreeTrees({source});
+      }
       current = nullptr;
     }
   } catch (...) {
