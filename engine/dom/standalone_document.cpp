@@ -380,7 +380,7 @@ const DomNode* StandaloneDocument::body() const {
 
 std::string StandaloneDocument::BodyInnerHtml() {
   const DomNode* element = body();
-  return element ? Utf8ToSjis(SerializeInnerHtml(*element)) : std::string();
+  return element ? SerializeInnerHtmlSjis(*element) : std::string();
 }
 
 void StandaloneDocument::PutUrl(const std::string& url) { requested_url_ = url; }
