@@ -22,8 +22,9 @@ inline constexpr std::string_view kLabelSeparator = "\\;$&*";
 std::string AnnotatePageText(std::string page_html, PageElementTable& table, const CData& data);
 
 // The steps of AnnotatePageText, in the order it runs them.
-std::string StripPageNoise(std::string_view html);
-std::string TagsToMarks(std::string_view html);
+// These two take the page by value: it is moved in rather than copied.
+std::string StripPageNoise(std::string html);
+std::string TagsToMarks(std::string html);
 std::string RemoveEntities(std::string_view text, const CData& data);
 std::string CollapseSeparators(std::string_view text);
 std::string NormaliseLabel(std::string_view text);
