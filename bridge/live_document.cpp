@@ -151,8 +151,7 @@ HtmlForm* LiveDocument::Form(int index) {
 std::string LiveDocument::BodyInnerHtml() {
   if (!body_html_) {
     body_html_.emplace();
-    if (EnsureSnapshot() && snapshot_->body)
-      *body_html_ = Utf8ToSjis(SerializeInnerHtml(*snapshot_->body));
+    if (EnsureSnapshot() && snapshot_->body) *body_html_ = SerializeInnerHtmlSjis(*snapshot_->body);
   }
   return *body_html_;
 }

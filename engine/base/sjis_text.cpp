@@ -156,7 +156,10 @@ size_t DecodeUtf8(const unsigned char* p, size_t avail, char32_t* cp) {
 
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+  // `growth_percent`: the output's size against the input's at most, for
+  // reserving the output once.
+  Converter(const char* to, const char* from, size_t growth_percent)
+      : cd_(iconv_open(to, from)), growth_percent_(growth_percent) {
     if (cd_ == reinterpret_cast<iconv_t>(-1))
       throw std::runtime_error("iconv: CP932 is not available");
   }
@@ -169,7 +172,7 @@ class Converter {
   template <typename OnError>
   std::string Run(std::string_view in, OnError on_error) {
     std::string out;
-    out.reserve(in.size() * 3 / 2 + 16);
+    out.reserve(in.size() * growth_percent_ / 100 + 16);
     char buffer[4096];
     char* src = const_cast<char*>(in.data());
     size_t src_left = in.size();
@@ -193,12 +196,16 @@ class Converter {
 
  private:
   iconv_t cd_;
+  size_t growth_percent_;
 };
 
 }  // namespace
 
 std::string Utf8ToSjis(std::string_view utf8) {
-  thread_local Converter converter("CP932", "UTF-8");
+  // No character takes more bytes in CP932 than in UTF-8, nor does the "?"
+  // for a bad byte; reserving more than the input's size would stay unused
+  // in every page text kept for a fill.
+  thread_local Converter converter("CP932", "UTF-8", 100);
   return converter.Run(utf8, [](const unsigned char* p, size_t avail, std::string* out) {
     char32_t cp;
     size_t len = DecodeUtf8(p, avail, &cp);
@@ -211,7 +218,7 @@ std::string Utf8ToSjis(std::string_view utf8) {
 }
 
 std::string SjisToUtf8(std::string_view sjis) {
-  thread_local Converter converter("UTF-8", "CP932");
+  thread_local Converter converter("UTF-8", "CP932", 150);
   return converter.Run(sjis, [](const unsigned char* p, size_t avail, std::string* out) {
     out->push_back('?');
     bool valid_trail =

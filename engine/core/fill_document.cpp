@@ -1,6 +1,7 @@
 #include "engine/core/fill_document.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/label_extraction.h"
 #include "engine/core/page_element_table.h"
@@ -51,7 +52,7 @@ void FillDocument(std::shared_ptr<HtmlDocument> document, const CData& data,
   auto table = std::make_unique<PageElementTable>();
   table->Collect(data, std::move(document));
   if (table->PageText.empty()) return;
-  table->PageText = AnnotatePageText(table->PageText, *table, data);
+  table->PageText = AnnotatePageText(std::move(table->PageText), *table, data);
   if (table->PageText.empty()) return;
   WalkControls(*table, data, fillers);
   WriteBack(*table, data);

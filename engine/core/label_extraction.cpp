@@ -214,8 +214,8 @@ bool PairOffered(const std::string& text, int index, const std::string& word,
 
 }  // namespace
 
-std::string StripPageNoise(std::string_view html) {
-  std::string text = Replace(std::string(html), "\r\n", "");
+std::string StripPageNoise(std::string html) {
+  std::string text = Replace(std::move(html), "\r\n", "");
   for (const char* c : {"\n", "\r", "\t"}) text = Replace(std::move(text), c, "");
   text = DeleteSpans(text, "<!--", "-->");
   text = DeleteSpans(text, "<SCRIPT", "</SCRIPT>");
@@ -224,8 +224,8 @@ std::string StripPageNoise(std::string_view html) {
   return CollapseRuns(text, '>');
 }
 
-std::string TagsToMarks(std::string_view html) {
-  const std::string text = ApplyRows(std::string(html), TagNameRows());
+std::string TagsToMarks(std::string html) {
+  const std::string text = ApplyRows(std::move(html), TagNameRows());
   const std::string_view view(text);
   std::string out;
   out.reserve(text.size() / 2);
@@ -379,11 +379,10 @@ void ScanPageOffers(const std::string& text, PageElementTable& table, const CDat
   table.ChoiceSkip = any ? 0 : 1;
 }
 
-std::string AnnotatePageText(const std::string& page_html, PageElementTable& table,
-                             const CData& data) {
-  std::string text = ApplyRows(page_html, CapitalRows());
-  text = StripPageNoise(text);
-  text = TagsToMarks(text);
+std::string AnnotatePageText(std::string page_html, PageElementTable& table, const CData& data) {
+  std::string text = ApplyRows(std::move(page_html), CapitalRows());
+  text = StripPageNoise(std::move(text));
+  text = TagsToMarks(std::move(text));
   text = RemoveEntities(text, data);
   text = CollapseSeparators(text);
   text = NormaliseLabel(text);

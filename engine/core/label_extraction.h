@@ -16,14 +16,15 @@ namespace kakikomi {
 // Marks a layout break between two pieces of page text.
 inline constexpr std::string_view kLabelSeparator = "\\;$&*";
 
-// The whole pipeline; the result replaces PageText. Sets the page-level
-// flags of `table` from the profile values in `data`.
-std::string AnnotatePageText(const std::string& page_html, PageElementTable& table,
-                             const CData& data);
+// The whole pipeline; the result replaces PageText (moved in, so that a
+// large page is not held twice). Sets the page-level flags of `table` from
+// the profile values in `data`.
+std::string AnnotatePageText(std::string page_html, PageElementTable& table, const CData& data);
 
 // The steps of AnnotatePageText, in the order it runs them.
-std::string StripPageNoise(std::string_view html);
-std::string TagsToMarks(std::string_view html);
+// These two take the page by value: it is moved in rather than copied.
+std::string StripPageNoise(std::string html);
+std::string TagsToMarks(std::string html);
 std::string RemoveEntities(std::string_view text, const CData& data);
 std::string CollapseSeparators(std::string_view text);
 std::string NormaliseLabel(std::string_view text);

@@ -26,5 +26,8 @@ struct DomNode {
 // (upper-case tag names, IE's attribute spellings and quoting, entities in
 // text), in UTF-8. Iterative, so deeply nested markup cannot overflow the stack.
 std::string SerializeInnerHtml(const DomNode& element);
+// The same text in CP932, as the engine reads it, built without holding the
+// whole UTF-8 text beside it.
+std::string SerializeInnerHtmlSjis(const DomNode& element);
 
 }  // namespace kakikomi

@@ -12,47 +12,71 @@
 namespace kakikomi {
 namespace {
 
-// Every block gumbo allocates is linked here, so the whole parse is freed
-// in one loop instead of gumbo's recursive tree destruction, which deep
-// pages would overflow.
-class GumboMemory {
- public:
-  GumboMemory() { head_.prev = head_.next = &head_; }
-  ~GumboMemory() {
-    for (Block* block = head_.next; block != &head_;) {
-      Block* next = block->next;
-      std::free(block);
-      block = next;
+void* GumboAllocate(void*, size_t size) {
+  void* block = std::malloc(size);
+  if (!block) std::abort();  // gumbo cannot recover from a failed allocation
+  return block;
+}
+void GumboDeallocate(void*, void* block) { std::free(block); }
+
+const GumboVector* ChildrenOf(const GumboNode* node) {
+  switch (node->type) {
+    case GUMBO_NODE_DOCUMENT:
+      return &node->v.document.children;
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE:
+      return &node->v.element.children;
+    default:
+      return nullptr;
+  }
+}
+
+// Frees what gumbo allocated for a node whose children have been taken
+// (copied or put aside): its text or attributes, its list of children and
+// the node. The copy frees node by node so that gumbo's tree shrinks while
+// the model's grows, instead of both being whole at once.
+void FreeNode(GumboNode* node) {
+  switch (node->type) {
+    case GUMBO_NODE_DOCUMENT: {
+      GumboDocument& document = node->v.document;
+      std::free(document.children.data);
+      std::free(const_cast<char*>(document.name));
+      std::free(const_cast<char*>(document.public_identifier));
+      std::free(const_cast<char*>(document.system_identifier));
+      break;
     }
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE: {
+      GumboVector& attributes = node->v.element.attributes;
+      for (unsigned i = 0; i < attributes.length; ++i) {
+        auto* attribute = static_cast<GumboAttribute*>(attributes.data[i]);
+        std::free(const_cast<char*>(attribute->name));
+        std::free(const_cast<char*>(attribute->value));
+        std::free(attribute);
+      }
+      std::free(attributes.data);
+      std::free(node->v.element.children.data);
+      break;
+    }
+    default:  // text, white space, CDATA, comments
+      std::free(const_cast<char*>(node->v.text.text));
+      break;
   }
-  GumboMemory(const GumboMemory&) = delete;
-  GumboMemory& operator=(const GumboMemory&) = delete;
+  std::free(node);
+}
 
-  static void* Allocate(void* userdata, size_t size) {
-    auto* memory = static_cast<GumboMemory*>(userdata);
-    auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
-    if (!block) std::abort();  // gumbo cannot recover from a failed allocation
-    block->next = memory->head_.next;
-    block->prev = &memory->head_;
-    memory->head_.next->prev = block;
-    memory->head_.next = block;
-    return block + 1;
+// Frees the nodes in `roots` with everything below them. Iterative:
+// gumbo_destroy_output recurses and deep pages would overflow the stack.
+void FreeTrees(std::vector<GumboNode*> roots) {
+  while (!roots.empty()) {
+    GumboNode* node = roots.back();
+    roots.pop_back();
+    if (const GumboVector* children = ChildrenOf(node))
+      for (unsigned i = 0; i < children->length; ++i)
+        roots.push_back(static_cast<GumboNode*>(children->data[i]));
+    FreeNode(node);
   }
-  static void Deallocate(void*, void* pointer) {
-    if (!pointer) return;
-    Block* block = static_cast<Block*>(pointer) - 1;
-    block->prev->next = block->next;
-    block->next->prev = block->prev;
-    std::free(block);
-  }
-
- private:
-  struct alignas(16) Block {
-    Block* prev;
-    Block* next;
-  };
-  Block head_;
-};
+}
 
 std::string TagName(const GumboElement& element) {
   std::string name;
@@ -111,18 +135,6 @@ bool SourceOffset(const GumboNode* node, size_t* offset) {
   }
 }
 
-const GumboVector* ChildrenOf(const GumboNode* node) {
-  switch (node->type) {
-    case GUMBO_NODE_DOCUMENT:
-      return &node->v.document.children;
-    case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE:
-      return &node->v.element.children;
-    default:
-      return nullptr;
-  }
-}
-
 }  // namespace
 
 ParsedHtml ParseHtml(std::string_view utf8) {
@@ -135,97 +147,132 @@ ParsedHtml ParseHtml(std::string_view utf8) {
   parsed.form_end_offsets = scan.form_end_offsets;
   const NoscriptText noscript(scan.noscript_text);
 
-  GumboMemory memory;
   GumboOptions options = kGumboDefaultOptions;
-  options.allocator = &GumboMemory::Allocate;
-  options.deallocator = &GumboMemory::Deallocate;
-  options.userdata = &memory;
+  options.allocator = &GumboAllocate;
+  options.deallocator = &GumboDeallocate;
   options.max_errors = 0;  // recorded errors copy the open elements and cost memory
   GumboOutput* output = gumbo_parse_with_options(&options, utf8.data(), utf8.size());
 
   parsed.document = std::make_unique<DomNode>();
   parsed.document->tag = "#document";
 
-  // Depth-first, children in order; `parent` is where the node goes and
-  // `grandparent` takes the node instead once `parent` is at the depth limit.
-  struct Pending {
-    const GumboNode* node;
-    DomNode* parent;
-    int parent_depth;
-    DomNode* grandparent;
+  // Depth-first, children in order. A frame is a gumbo node whose children
+  // are being copied into `into` (at depth `depth`); `above` takes them
+  // instead once `into` is at the depth limit. A node is freed once its
+  // frame ends, so gumbo's tree shrinks while the model's grows.
+  struct Frame {
+    GumboNode* node;
+    unsigned next_child;
+    DomNode* into;
+    int depth;
+    DomNode* above;
   };
-  std::vector<Pending> pending;
-  auto push_children = [&](const GumboNode* node, DomNode* into, int depth, DomNode* above) {
-    const GumboVector* children = ChildrenOf(node);
-    if (!children) return;
-    for (unsigned i = children->length; i-- > 0;)
-      pending.push_back({static_cast<const GumboNode*>(children->data[i]), into, depth, above});
+  std::vector<Frame> stack;
+  GumboNode* current = nullptr;  // taken from its parent, neither freed nor framed yet
+  // Frees what was not copied, whether or not the copy finished.
+  auto free_rest = [&] {
+    std::vector<GumboNode*> rest;
+    if (current) rest.push_back(current);
+    for (const Frame& frame : stack) {
+      const GumboVector* children = ChildrenOf(frame.node);
+      for (unsigned i = frame.next_child; i < children->length; ++i)
+        rest.push_back(static_cast<GumboNode*>(children->data[i]));
+      FreeNode(frame.node);
+    }
+    stack.clear();
+    FreeTrees(std::move(rest));
+    std::free(output->errors.data);  // with max_errors 0 gumbo records no error in it
+    std::free(output);
   };
-  push_children(output->document, parsed.document.get(), 0, nullptr);
-  while (!pending.empty()) {
-    const Pending item = pending.back();
-    pending.pop_back();
-    DomNode* parent = item.parent;
-    int depth = item.parent_depth + 1;
-    if (item.parent_depth >= kMaxTreeDepth && item.grandparent) {
-      parent = item.grandparent;
-      depth = item.parent_depth;
-    }
-    auto node = std::make_unique<DomNode>();
-    const GumboNode* source = item.node;
-    size_t offset = 0;
-    // The parser read a <noscript>'s content as markup; browsers with
-    // scripts on see only its text, so the nodes made from it are dropped.
-    if (SourceOffset(source, &offset) && noscript.Covers(offset)) continue;
-    switch (source->type) {
-      case GUMBO_NODE_ELEMENT:
-      case GUMBO_NODE_TEMPLATE: {
-        const GumboElement& element = source->v.element;
-        node->type = DomNode::Type::kElement;
-        node->tag = TagName(element);
-        for (unsigned i = 0; i < element.attributes.length; ++i) {
-          const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-          node->attributes.emplace_back(attribute->name, attribute->value);
-        }
-        // Only forms and the controls they list are ordered by their offsets.
-        if (element.original_tag.length > 0 && (node->tag == "form" || IsListedElement(*node)))
-          parsed.source_offsets[node.get()] = element.start_pos.offset;
-        break;
-      }
-      case GUMBO_NODE_TEXT:
-      case GUMBO_NODE_WHITESPACE:
-      case GUMBO_NODE_CDATA:
-        node->type = DomNode::Type::kText;
-        node->text = source->v.text.text;
-        break;
-      case GUMBO_NODE_COMMENT:
-        node->type = DomNode::Type::kComment;
-        node->text = source->v.text.text;
-        break;
-      default:
-        continue;
-    }
-    DomNode* added = node.get();
-    parent->children.push_back(std::move(node));
-    if (added->tag == "noscript" && source->type == GUMBO_NODE_ELEMENT &&
-        source->v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
-        source->v.element.original_tag.length > 0) {
-      const size_t tag_end =
-          source->v.element.start_pos.offset + source->v.element.original_tag.length;
-      if (const auto* text = noscript.StartingAt(tag_end)) {
-        if (text->second > text->first) {
-          auto content = std::make_unique<DomNode>();
-          content->type = DomNode::Type::kText;
-          content->text = std::string(utf8.substr(text->first, text->second - text->first));
-          added->children.push_back(std::move(content));
-        }
+  try {
+    current = output->document;
+    stack.push_back({output->document, 0, parsed.document.get(), 0, nullptr});
+    current = nullptr;
+    while (!stack.empty()) {
+      Frame& frame = stack.back();
+      const GumboVector* children = ChildrenOf(frame.node);
+      if (frame.next_child == children->length) {
+        FreeNode(frame.node);
+        stack.pop_back();
         continue;
       }
+      GumboNode* source = static_cast<GumboNode*>(children->data[frame.next_child++]);
+      current = source;
+      DomNode* parent = frame.into;
+      int depth = frame.depth + 1;
+      if (frame.depth >= kMaxTreeDepth && frame.above) {
+        parent = frame.above;
+        depth = frame.depth;
+      }
+      size_t offset = 0;
+      // The parser read a <noscript>'s content as markup; browsers with
+      // scripts on see only its text, so the nodes made from it are dropped.
+      if (SourceOffset(source, &offset) && noscript.Covers(offset)) {
+        current = nullptr;
+        FreeTrees({source});
+        continue;
+      }
+      auto node = std::make_unique<DomNode>();
+      switch (source->type) {
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE: {
+          const GumboElement& element = source->v.element;
+          node->type = DomNode::Type::kElement;
+          node->tag = TagName(element);
+          for (unsigned i = 0; i < element.attributes.length; ++i) {
+            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+            node->attributes.emplace_back(attribute->name, attribute->value);
+          }
+          // Only forms and the controls they list are ordered by their offsets.
+          if (element.original_tag.length > 0 && (node->tag == "form" || IsListedElement(*node)))
+            parsed.source_offsets[node.get()] = element.start_pos.offset;
+          break;
+        }
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_WHITESPACE:
+        case GUMBO_NODE_CDATA:
+          node->type = DomNode::Type::kText;
+          node->text = source->v.text.text;
+          break;
+        case GUMBO_NODE_COMMENT:
+          node->type = DomNode::Type::kComment;
+          node->text = source->v.text.text;
+          break;
+        default:
+          current = nullptr;
+          FreeTrees({source});
+          continue;
+      }
+      DomNode* added = node.get();
+      parent->children.push_back(std::move(node));
+      bool copy_children = ChildrenOf(source) != nullptr;
+      if (added->tag == "noscript" && source->type == GUMBO_NODE_ELEMENT &&
+          source->v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
+          source->v.element.original_tag.length > 0) {
+        const size_t tag_end =
+            source->v.element.start_pos.offset + source->v.element.original_tag.length;
+        if (const auto* text = noscript.StartingAt(tag_end)) {
+          if (text->second > text->first) {
+            auto content = std::make_unique<DomNode>();
+            content->type = DomNode::Type::kText;
+            content->text = std::string(utf8.substr(text->first, text->second - text->first));
+            added->children.push_back(std::move(content));
+          }
+          copy_children = false;
+        }
+      }
+      if (copy_children) {
+        stack.push_back({source, 0, added, depth, parent});
+      } else {
+        FreeTrees({source});
+      }
+      current = nullptr;
     }
-    push_children(source, added, depth, parent);
+  } catch (...) {
+    free_rest();
+    throw;
   }
-  // The whole parse is freed with `memory`; gumbo_destroy_output would
-  // walk the tree recursively.
+  free_rest();
   return parsed;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/sjis_text.h"
 #include "engine/dom/dom_node.h"
 #include "engine/dom/element_facts.h"
 
@@ -164,10 +165,10 @@ void AppendOptionText(std::string& out, const DomNode& option) {
   }
 }
 
-}  // namespace
-
-std::string SerializeInnerHtml(const DomNode& element) {
-  std::string out;
+// Writes the serialisation into `out`; whenever `out` has grown past
+// `piece_bytes`, `take` may take a leading part of it away.
+template <typename Take>
+void Serialize(const DomNode& element, std::string& out, size_t piece_bytes, Take take) {
   struct Frame {
     const DomNode* node;
     size_t next_child;
@@ -176,6 +177,7 @@ std::string SerializeInnerHtml(const DomNode& element) {
   };
   std::vector<Frame> stack{{&element, 0, false, false}};
   while (!stack.empty()) {
+    if (out.size() >= piece_bytes) take(out);
     Frame& frame = stack.back();
     const DomNode& node = *frame.node;
     if (frame.next_child == node.children.size()) {
@@ -220,7 +222,30 @@ std::string SerializeInnerHtml(const DomNode& element) {
         break;
     }
   }
+}
+
+}  // namespace
+
+std::string SerializeInnerHtml(const DomNode& element) {
+  std::string out;
+  Serialize(element, out, std::string::npos, [](std::string&) {});
   return out;
+}
+
+std::string SerializeInnerHtmlSjis(const DomNode& element) {
+  std::string sjis, piece;
+  // Converted piece by piece, cut after an ASCII byte, which ends every
+  // character it is part of: the result is the same as converting the whole
+  // text, without ever holding the whole page in UTF-8 too.
+  Serialize(element, piece, 64 * 1024, [&sjis](std::string& utf8) {
+    size_t cut = utf8.size();
+    while (cut > 0 && static_cast<unsigned char>(utf8[cut - 1]) >= 0x80) --cut;
+    if (cut == 0) return;
+    sjis += Utf8ToSjis(std::string_view(utf8).substr(0, cut));
+    utf8.erase(0, cut);
+  });
+  sjis += Utf8ToSjis(piece);
+  return sjis;
 }
 
 }  // namespace kakikomi

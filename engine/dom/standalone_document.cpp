@@ -310,6 +310,8 @@ std::shared_ptr<StandaloneDocument> StandaloneDocument::ParseDecoded(DecodedPage
                                                                      LoadState& state,
                                                                      std::string* error) {
   ParsedHtml parsed = ParseHtml(decoded.utf8);
+  // The text is not read again; frames load while this document is built.
+  std::string().swap(decoded.utf8);
   if (!parsed.error.empty()) {
     if (error) *error = (path.empty() ? std::string("page") : path) + ": " + parsed.error;
     return nullptr;
@@ -380,7 +382,7 @@ const DomNode* StandaloneDocument::body() const {
 
 std::string StandaloneDocument::BodyInnerHtml() {
   const DomNode* element = body();
-  return element ? Utf8ToSjis(SerializeInnerHtml(*element)) : std::string();
+  return element ? SerializeInnerHtmlSjis(*element) : std::string();
 }
 
 void StandaloneDocument::PutUrl(const std::string& url) { requested_url_ = url; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/sjis_text.h"
 #include "engine/core/cdata.h"
@@ -161,6 +163,39 @@ TEST(IeInnerHtmlTest, DeepTreesSerialiseWithoutRecursion) {
     at = chain.back().get();
   }
   while (!chain.empty()) chain.pop_back();
+}
+
+// The CP932 text is converted in pieces while it is written; whatever falls
+// at a piece's end, it must equal the conversion of the whole UTF-8 text.
+TEST(IeInnerHtmlTest, CodePageTextEqualsTheWholeTextConverted) {
+  std::string kana;
+  for (int i = 0; i < 30000; ++i) kana += "あ";  // 90 KB, more than one piece, no ASCII
+  struct Case {
+    const char* name;
+    std::vector<std::string> texts;  // adjacent text nodes in one <p>
+  };
+  const Case cases[] = {
+      {"a character split over two text nodes at a piece's end",
+       {"a" + kana + "\xE3\x81",
+        "\x82"
+        "b"}},
+      {"characters CP932 lacks and stray bytes around the pieces",
+       {kana + "\xF0\x9F\x98\x80", "\x81" + kana, "x\xE3" + kana + "\xC2"}},
+      {"short texts only", {"氏名", "<&>", "~\xC2\xA0"}},
+  };
+  for (const Case& c : cases) {
+    DomNode body;
+    auto p = std::make_unique<DomNode>();
+    p->tag = "p";
+    for (const std::string& text : c.texts) {
+      auto node = std::make_unique<DomNode>();
+      node->type = DomNode::Type::kText;
+      node->text = text;
+      p->children.push_back(std::move(node));
+    }
+    body.children.push_back(std::move(p));
+    EXPECT_EQ(SerializeInnerHtmlSjis(body), Utf8ToSjis(SerializeInnerHtml(body))) << c.name;
+  }
 }
 
 // Every collected control must be findable in the annotated page text by its
