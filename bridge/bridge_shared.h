@@ -21,6 +21,9 @@ inline constexpr int kRelayRetryMilliseconds = 60'000;
 
 // The extension's fixed id, derived from the public key in its manifest.
 inline constexpr char kExtensionId[] = "pjdnkabdmfgjfncgjgkjmeacmhfnlamn";
+// Firefox knows the same extension by the id its manifest gives it
+// (browser_specific_settings.gecko.id).
+inline constexpr char kGeckoExtensionId[] = "hakobune@hoshizora.jp";
 
 inline constexpr int kProtocolVersion = 1;
 

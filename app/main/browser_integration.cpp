@@ -12,9 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bridge::NativeHostInstaller Installer() {
-  return bridge::NativeHostInstaller(bridge::NativeHostInstaller::DefaultConfigHome());
-}
+bridge::NativeHostInstaller Installer() { return bridge::NativeHostInstaller::ForThisUser(); }
 
 bool AllDone(const std::vector<bridge::NativeHostInstaller::Outcome>& outcomes) {
   for (const auto& outcome : outcomes)
