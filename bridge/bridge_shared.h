@@ -27,6 +27,10 @@ inline constexpr char kGeckoExtensionId[] = "hakobune@hoshizora.jp";
 
 inline constexpr int kProtocolVersion = 1;
 
+// The extension's frame ids: Chromium counts up from 0, Firefox gives
+// window ids that do not fit in 32 bits.
+using FrameId = long long;
+
 // The browser refuses a message of more than 1 MB from a host, and sends a
 // host at most 64 MiB in one message.
 inline constexpr size_t kMaxMessageToBrowser = 1024 * 1024;
