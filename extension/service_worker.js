@@ -1,8 +1,9 @@
-// The extension's service worker: the menu entry and the toolbar button start
-// the quick-input host for the current tab, and every request of that host is
-// relayed to the content script of the frame it names, the answer back. The
-// relay host to the main program is kept connected while the browser runs:
-// it hears of every page that finishes loading and may ask for any tab.
+// The extension's service worker (in Firefox its background page): the menu
+// entry and the toolbar button start the quick-input host for the current
+// tab, and every request of that host is relayed to the content script of the
+// frame it names, the answer back. The relay host to the main program is kept
+// connected while the browser runs: it hears of every page that finishes
+// loading and may ask for any tab.
 'use strict';
 
 // Firefox lists browser_api.js before this script in the manifest; the
