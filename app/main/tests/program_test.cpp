@@ -44,6 +44,8 @@ class ProgramTest : public ::testing::Test {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "runtime").string()));
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
+    // Firefox's manifests live below HOME: never the real user's.
+    env.insert("HOME", QString::fromStdString((root_ / "user").string()));
     env.remove("HAKOBUNE_HOME");
     process.setProcessEnvironment(env);
     process.setProgram(HAKOBUNE_PROGRAM);
@@ -111,10 +113,12 @@ TEST_F(ProgramTest, AStopSignalSavesAndEndsNormally) {
 
 TEST_F(ProgramTest, UninstallRemovesTheBrowserManifestsAndShowsNoDialog) {
   fs::create_directories(root_ / "config" / "chromium");
-  const bridge::NativeHostInstaller installer((root_ / "config").string());
+  fs::create_directories(root_ / "user" / ".mozilla");
+  const bridge::NativeHostInstaller installer((root_ / "config").string(),
+                                              (root_ / "user").string());
   const auto registered = installer.Register("/usr/lib/hakobune/hayate");
-  ASSERT_EQ(registered.size(), 1u);
-  ASSERT_TRUE(fs::exists(registered[0].manifest_path));
+  ASSERT_EQ(registered.size(), 2u);  // Chromium and Firefox
+  for (const auto& outcome : registered) ASSERT_TRUE(fs::exists(outcome.manifest_path));
   // Profiles are the user's: the clean-up leaves them.
   fs::create_directories(root_ / "home" / "HOSHIZORA" / "Kazaguruma");
   std::ofstream(root_ / "home" / "HOSHIZORA" / "Kazaguruma" / "reg_1.dat") << "x";
@@ -124,7 +128,7 @@ TEST_F(ProgramTest, UninstallRemovesTheBrowserManifestsAndShowsNoDialog) {
   first_.start();
   ASSERT_TRUE(first_.waitForFinished(10'000));
   EXPECT_EQ(first_.exitCode(), 0);
-  EXPECT_FALSE(fs::exists(registered[0].manifest_path));
+  for (const auto& outcome : registered) EXPECT_FALSE(fs::exists(outcome.manifest_path));
   EXPECT_TRUE(fs::exists(root_ / "home" / "HOSHIZORA" / "Kazaguruma" / "reg_1.dat"));
   EXPECT_FALSE(fs::exists(root_ / "runtime" / "Kazaguruma.HOSHIZORA"));
 }
