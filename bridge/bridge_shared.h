@@ -21,8 +21,15 @@ inline constexpr int kRelayRetryMilliseconds = 60'000;
 
 // The extension's fixed id, derived from the public key in its manifest.
 inline constexpr char kExtensionId[] = "pjdnkabdmfgjfncgjgkjmeacmhfnlamn";
+// Firefox knows the same extension by the id its manifest gives it
+// (browser_specific_settings.gecko.id).
+inline constexpr char kGeckoExtensionId[] = "hakobune@hoshizora.jp";
 
 inline constexpr int kProtocolVersion = 1;
+
+// The extension's frame ids: Chromium counts up from 0, Firefox gives
+// window ids that do not fit in 32 bits.
+using FrameId = long long;
 
 // The browser refuses a message of more than 1 MB from a host, and sends a
 // host at most 64 MiB in one message.

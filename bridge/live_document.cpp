@@ -11,7 +11,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kTabFrame = -1;
-constexpr int kTopFrame = 0;
+constexpr FrameId kTopFrame = 0;
 constexpr int kReadyStateLoading = 1;
 constexpr int kReadyStateComplete = 4;
 const char kComplete[] = "complete";
@@ -25,7 +25,7 @@ ControlTag TagOf(const std::string& tag) {
 
 }  // namespace
 
-BrowserChannel::Reply LiveSession::Call(json request, int frame) {
+BrowserChannel::Reply LiveSession::Call(json request, FrameId frame) {
   if (closed_) return {false, json(), kErrorClosed};
   if (frame != kTabFrame) {
     if (unresponsive_.count(frame)) return {false, json(), kErrorTimeout};
@@ -70,7 +70,7 @@ FormControl* LiveForm::Item(int index) {
   return controls_[index].get();
 }
 
-LiveDocument::LiveDocument(std::shared_ptr<LiveSession> session, int frame)
+LiveDocument::LiveDocument(std::shared_ptr<LiveSession> session, FrameId frame)
     : session_(std::move(session)), frame_(frame) {}
 
 LiveDocument::~LiveDocument() {

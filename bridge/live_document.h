@@ -26,7 +26,7 @@ class LiveSession {
   explicit LiveSession(BrowserChannel* channel) : channel_(channel) {}
   // A request to `frame` (-1: the tab itself); failed at once for a frame
   // that has stopped answering.
-  BrowserChannel::Reply Call(nlohmann::json request, int frame);
+  BrowserChannel::Reply Call(nlohmann::json request, FrameId frame);
   size_t MaxRequestBytes() const { return channel_->MaxRequestBytes(); }
   // True once the channel has closed: the browser, or the relay to it, has
   // gone and nothing more can be asked.
@@ -34,7 +34,7 @@ class LiveSession {
 
  private:
   BrowserChannel* channel_;
-  std::set<int> unresponsive_;
+  std::set<FrameId> unresponsive_;
   bool closed_ = false;
 };
 
@@ -73,7 +73,7 @@ class LiveForm : public HtmlForm {
 
 class LiveDocument : public HtmlDocument {
  public:
-  LiveDocument(std::shared_ptr<LiveSession> session, int frame);
+  LiveDocument(std::shared_ptr<LiveSession> session, FrameId frame);
   ~LiveDocument() override;
 
   std::string ReadyState() override;
@@ -90,7 +90,7 @@ class LiveDocument : public HtmlDocument {
   // Sends the writes collected so far.
   void Flush();
   void Record(PendingWrite write) { writes_.push_back(std::move(write)); }
-  int frame() const { return frame_; }
+  FrameId frame() const { return frame_; }
 
  private:
   // Takes the snapshot on first use; false when the frame gave none.
@@ -99,7 +99,7 @@ class LiveDocument : public HtmlDocument {
   bool Adopt(const nlohmann::json& result);
 
   std::shared_ptr<LiveSession> session_;
-  int frame_;
+  FrameId frame_;
   bool asked_ = false;
   std::optional<FrameSnapshot> snapshot_;
   std::vector<std::unique_ptr<LiveForm>> forms_;

@@ -40,6 +40,18 @@ bool IntMember(const json& object, const char* name, int* out) {
   return true;
 }
 
+// Any whole number a script can hold exactly (up to 2^53 either way).
+bool FrameIdMember(const json& object, const char* name, FrameId* out) {
+  constexpr long long kLargestExact = 1LL << 53;
+  const json* value = Member(object, name);
+  if (!value || !value->is_number_integer()) return false;
+  if (value->is_number_unsigned() && value->get<unsigned long long>() > kLargestExact) return false;
+  const long long number = value->get<long long>();
+  if (number > kLargestExact || number < -kLargestExact) return false;
+  *out = number;
+  return true;
+}
+
 bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
   if (!item.is_object()) return Fail(reason, "a control is not an object");
   if (!StringMember(item, "tag", &control->tag) || !StringMember(item, "type", &control->type) ||
@@ -221,7 +233,7 @@ std::optional<FrameSnapshot> ParseSnapshot(const json& result, std::string* reas
   for (const json& item : *frames) {
     FrameRef frame;
     const json* browser = Member(item, "browser");
-    if (!browser || !browser->is_boolean() || !IntMember(item, "frameId", &frame.frame_id)) {
+    if (!browser || !browser->is_boolean() || !FrameIdMember(item, "frameId", &frame.frame_id)) {
       Fail(reason, "an embedded object lacks its browser flag or frame id");
       return std::nullopt;
     }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/bridge_shared.h"
 #include "engine/dom/dom_node.h"
 
 namespace kakikomi::bridge {
@@ -32,7 +33,7 @@ struct ControlInfo {
 // it by, -1 when it holds no document) or another embedded object.
 struct FrameRef {
   bool browser = false;
-  int frame_id = -1;
+  FrameId frame_id = -1;
 };
 
 // Everything the engine reads from one document, taken at once.

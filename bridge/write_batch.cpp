@@ -31,7 +31,7 @@ size_t JsonSize(const json& value) {
 
 }  // namespace
 
-std::vector<json> SplitIntoBatches(int frame, long long token,
+std::vector<json> SplitIntoBatches(FrameId frame, long long token,
                                    const std::vector<PendingWrite>& writes, size_t budget) {
   const json empty = {
       {"op", "write"}, {"frame", frame}, {"token", token}, {"writes", json::array()}};

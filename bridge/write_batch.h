@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/bridge_shared.h"
+
 namespace kakikomi::bridge {
 
 struct PendingWrite {
@@ -20,7 +22,7 @@ struct PendingWrite {
 // "write" requests for `frame`, in the order of `writes`, each at most
 // `budget` bytes of JSON. A single write that cannot fit (a value of about
 // a megabyte) is left out, as a control that refuses a value would be.
-std::vector<nlohmann::json> SplitIntoBatches(int frame, long long token,
+std::vector<nlohmann::json> SplitIntoBatches(FrameId frame, long long token,
                                              const std::vector<PendingWrite>& writes,
                                              size_t budget);
 

@@ -40,7 +40,8 @@ foreach(program kakikomi-cli hayate hakobune-bridge-host hakobune)
   endif()
 endforeach()
 
-# The extension, ready to be loaded unpacked from the installed folder.
+# The extension, ready to be loaded unpacked from the installed folder; its
+# one manifest serves Chromium and Firefox alike.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/extension/ DESTINATION ${HAKOBUNE_DATADIR}/extension)
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs/help)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/help/ DESTINATION ${HAKOBUNE_DATADIR}/help)
@@ -91,7 +92,8 @@ if(TARGET hayate OR TARGET hakobune)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic, hicolor-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "chromium | google-chrome-stable | brave-browser | microsoft-edge-stable")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS
+  "chromium | google-chrome-stable | brave-browser | microsoft-edge-stable | firefox-esr | firefox")
 # Libraries in a folder of their own need no ldconfig trigger.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_STRIP_FILES ON)

@@ -1,9 +1,14 @@
-// The extension's service worker: the menu entry and the toolbar button start
-// the quick-input host for the current tab, and every request of that host is
-// relayed to the content script of the frame it names, the answer back. The
-// relay host to the main program is kept connected while the browser runs:
-// it hears of every page that finishes loading and may ask for any tab.
+// The extension's service worker (in Firefox its background page): the menu
+// entry and the toolbar button start the quick-input host for the current
+// tab, and every request of that host is relayed to the content script of the
+// frame it names, the answer back. The relay host to the main program is kept
+// connected while the browser runs: it hears of every page that finishes
+// loading and may ask for any tab.
 'use strict';
+
+// Firefox lists browser_api.js before this script in the manifest; the
+// service worker loads it here.
+if (typeof importScripts === 'function') importScripts('browser_api.js');
 
 const kQuickInputHost = 'jp.hoshizora.hayate';
 const kRelayHost = 'jp.hoshizora.hakobune';
@@ -23,7 +28,7 @@ function log(...args) {
 
 async function answerTab(tabId) {
   try {
-    const tab = await chrome.tabs.get(tabId);
+    const tab = await api.tabs.get(tabId);
     return { ok: true, result: { status: tab.status || 'loading', url: tab.url || '' } };
   } catch (e) {
     return { ok: false, error: 'no tab' };
@@ -39,7 +44,7 @@ async function resolveFrameIds(tabId, parentFrameId, frames) {
   if (!frames.some((f) => f.browser)) return frames.map(() => ({ browser: false, frameId: -1 }));
   let all = [];
   try {
-    all = (await chrome.webNavigation.getAllFrames({ tabId })) || [];
+    all = (await api.webNavigation.getAllFrames({ tabId })) || [];
   } catch (e) {
     all = [];
   }
@@ -49,7 +54,7 @@ async function resolveFrameIds(tabId, parentFrameId, frames) {
   await Promise.all(children.map(async (frameId) => {
     let index = -1;
     try {
-      const answer = await chrome.tabs.sendMessage(
+      const answer = await api.tabs.sendMessage(
         tabId, { channel: 'hakobune', op: 'frameIndex' }, { frameId });
       if (answer && Number.isInteger(answer.index)) index = answer.index;
     } catch (e) {
@@ -75,7 +80,7 @@ async function resolveFrameIds(tabId, parentFrameId, frames) {
 async function closedFrameAnswer(tabId, frameId, op) {
   let frame = null;
   try {
-    frame = await chrome.webNavigation.getFrame({ tabId, frameId });
+    frame = await api.webNavigation.getFrame({ tabId, frameId });
   } catch (e) {
     frame = null;
   }
@@ -100,7 +105,7 @@ async function answerFrame(tabId, request) {
     message.whenComplete = true;
   }
   try {
-    const answer = await chrome.tabs.sendMessage(tabId, message, { frameId: request.frame });
+    const answer = await api.tabs.sendMessage(tabId, message, { frameId: request.frame });
     if (!answer) return { ok: false, error: 'no answer' };
     if (answer.error) return { ok: false, error: String(answer.error) };
     if (request.op === 'snapshot') answer.frames = await resolveFrameIds(tabId, request.frame, answer.frames);
@@ -137,7 +142,7 @@ function startQuickInput(tabId) {
   const session = new Promise((resolve) => {
     let port;
     try {
-      port = chrome.runtime.connectNative(kQuickInputHost);
+      port = api.runtime.connectNative(kQuickInputHost);
     } catch (e) {
       log('cannot start', kQuickInputHost, e);
       resolve({ started: false, error: String(e) });
@@ -153,7 +158,7 @@ function startQuickInput(tabId) {
     };
     ports.set(tabId, { port, finish });
     port.onDisconnect.addListener(() => {
-      finish(chrome.runtime.lastError ? chrome.runtime.lastError.message : '');
+      finish(disconnectReason(port));
     });
     port.onMessage.addListener(async (request) => {
       if (!request || typeof request !== 'object' || !Number.isInteger(request.id)) {
@@ -179,7 +184,7 @@ function startQuickInput(tabId) {
 }
 globalThis.startQuickInput = startQuickInput;
 
-chrome.tabs.onRemoved.addListener((tabId) => {
+api.tabs.onRemoved.addListener((tabId) => {
   const running = ports.get(tabId);
   if (!running) return;
   // Our own disconnect() fires no onDisconnect here, so the session is
@@ -188,18 +193,15 @@ chrome.tabs.onRemoved.addListener((tabId) => {
   running.finish('the tab was closed');
 });
 
-chrome.runtime.onInstalled.addListener(() => {
-  chrome.contextMenus.create({ id: kMenuId, title: kTitle, contexts: ['all'] }, () => {
-    // A second install event (update, reload) finds the entry already there.
-    void chrome.runtime.lastError;
-  });
+api.runtime.onInstalled.addListener(() => {
+  createMenuEntry({ id: kMenuId, title: kTitle, contexts: ['all'] });
 });
 
-chrome.contextMenus.onClicked.addListener((info, tab) => {
+menus.onClicked.addListener((info, tab) => {
   if (info.menuItemId === kMenuId && tab) startQuickInput(tab.id);
 });
 
-chrome.action.onClicked.addListener((tab) => {
+api.action.onClicked.addListener((tab) => {
   if (tab) startQuickInput(tab.id);
 });
 
@@ -234,7 +236,7 @@ function connectRelay() {
   if (Date.now() < relayNotBefore) return null;
   let port;
   try {
-    port = chrome.runtime.connectNative(kRelayHost);
+    port = api.runtime.connectNative(kRelayHost);
   } catch (e) {
     relayEnded(0, String(e));
     return null;
@@ -243,7 +245,7 @@ function connectRelay() {
   relay = port;
   port.onMessage.addListener((request) => relayRequest(port, request));
   port.onDisconnect.addListener(() => {
-    const error = chrome.runtime.lastError ? chrome.runtime.lastError.message : '';
+    const error = disconnectReason(port);
     if (relay === port) {
       relay = null;
       relaySnapshots = false;
@@ -257,15 +259,15 @@ globalThis.connectRelay = connectRelay;
 // When this browser's last focused window took the focus, so that the main
 // program can pick the browser used last when several are running.
 let lastFocused = 0;
-chrome.storage.session.get('lastFocused').then((stored) => {
+api.storage.session.get('lastFocused').then((stored) => {
   if (Number.isFinite(stored.lastFocused) && stored.lastFocused > lastFocused) lastFocused = stored.lastFocused;
 }, () => {});
 
 async function answerActiveTab() {
   let tabs = [];
   try {
-    const focusedWindow = await chrome.windows.getLastFocused({ windowTypes: ['normal'] });
-    tabs = await chrome.tabs.query({ active: true, windowId: focusedWindow.id });
+    const focusedWindow = await api.windows.getLastFocused({ windowTypes: ['normal'] });
+    tabs = await api.tabs.query({ active: true, windowId: focusedWindow.id });
   } catch (e) {
     tabs = [];
   }
@@ -361,20 +363,20 @@ async function relayRequest(port, request) {
 // Every top-level page that finishes loading is reported; the main program
 // decides whether automatic input fills it. Prerendered pages are not shown
 // yet, and browser pages hold nothing to fill.
-chrome.webNavigation.onCompleted.addListener((details) => {
+api.webNavigation.onCompleted.addListener((details) => {
   if (details.frameId !== 0 || details.tabId < 0) return;
-  if (details.documentLifecycle && details.documentLifecycle !== 'active') return;
+  if (!isShownDocument(details)) return;
   if (!/^(https?|file):/.test(details.url)) return;
   const port = connectRelay();
   if (port) reportLoaded(port, details.tabId);
 });
 
-chrome.windows.onFocusChanged.addListener((windowId) => {
-  if (windowId === chrome.windows.WINDOW_ID_NONE) return;
+api.windows.onFocusChanged.addListener((windowId) => {
+  if (windowId === api.windows.WINDOW_ID_NONE) return;
   lastFocused = Date.now();
-  chrome.storage.session.set({ lastFocused }).catch(() => {});
+  api.storage.session.set({ lastFocused }).catch(() => {});
   connectRelay();
 });
 
-chrome.runtime.onStartup.addListener(() => connectRelay());
+api.runtime.onStartup.addListener(() => connectRelay());
 connectRelay();

@@ -16,7 +16,7 @@
 #include <QSocketNotifier>
 
 #include "bridge/bridge_log.h"
-#include "bridge/bridge_shared.h"
+#include "bridge/host_caller.h"
 #include "bridge/live_document.h"
 #include "bridge/message_shapes.h"
 #include "bridge/native_host_channel.h"
@@ -90,9 +90,8 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   // The browser names the extension that started us; only ours may.
-  const std::string origin = std::string("chrome-extension://") + bridge::kExtensionId + "/";
-  if (argc >= 2 && origin != argv[1]) {
-    bridge::LogReason(std::string("refused a start by ") + argv[1]);
+  if (const std::string caller = bridge::ForeignCaller(argc, argv); !caller.empty()) {
+    bridge::LogReason("refused a start by " + caller);
     return 1;
   }
 

@@ -26,7 +26,7 @@ if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)  # libFuzzer and the sanitizer runtimes
 fi
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(chromium xvfb fonts-noto-cjk desktop-file-utils)
+  packages+=(chromium firefox-esr xvfb fonts-noto-cjk desktop-file-utils)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)  # installs the live tests' playwright-core
 fi

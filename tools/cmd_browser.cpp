@@ -52,12 +52,13 @@ int Register(const std::vector<std::string>& options) {
     std::fprintf(stderr, "kakikomi browser register: no relay program at '%s'\n", relay.c_str());
     return 1;
   }
-  const bridge::NativeHostInstaller installer(bridge::NativeHostInstaller::DefaultConfigHome());
+  const auto installer = bridge::NativeHostInstaller::ForThisUser();
   const auto outcomes = installer.Register(host_path, relay_path);
   if (outcomes.empty()) {
-    std::fprintf(stderr,
-                 "kakikomi browser register: no Chromium, Chrome, Brave or Edge profile found; "
-                 "start the browser once first\n");
+    std::fprintf(
+        stderr,
+        "kakikomi browser register: no Chromium, Chrome, Brave, Edge or Firefox profile found; "
+        "start the browser once first\n");
     return 1;
   }
   int failed = 0;
@@ -74,7 +75,7 @@ int Unregister(const std::vector<std::string>& options) {
     std::fprintf(stderr, "kakikomi browser unregister: unexpected '%s'\n", options[0].c_str());
     return 2;
   }
-  const bridge::NativeHostInstaller installer(bridge::NativeHostInstaller::DefaultConfigHome());
+  const auto installer = bridge::NativeHostInstaller::ForThisUser();
   int failed = 0;
   for (const auto& outcome : installer.Unregister()) {
     std::printf("%s: %s %s\n", outcome.browser.c_str(), outcome.done ? "unregistered" : "FAILED",

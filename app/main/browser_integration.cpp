@@ -19,28 +19,32 @@ Registration FromOutcomes(const Outcomes& outcomes) {
 
 }  // namespace
 
-Registration RegisterQuickInput(const std::string& program_folder, const std::string& config_home) {
+Registration RegisterQuickInput(const std::string& program_folder, const std::string& config_home,
+                                const std::string& home) {
   const std::string host =
       bridge::UsableProgram(bridge::ProgramIn(program_folder, bridge::kQuickInputProgram));
   if (host.empty()) return {RegistrationResult::kNoProgram, {}};
   const std::string relay =
       bridge::UsableProgram(bridge::ProgramIn(program_folder, bridge::kRelayProgram));
-  const Outcomes outcomes = bridge::NativeHostInstaller(config_home).Register(host, relay);
+  const Outcomes outcomes = bridge::NativeHostInstaller(config_home, home).Register(host, relay);
   if (outcomes.empty()) return {RegistrationResult::kNoBrowser, {}};
   return FromOutcomes(outcomes);
 }
 
-Registration UnregisterQuickInput(const std::string& config_home) {
-  return FromOutcomes(bridge::NativeHostInstaller(config_home).Unregister(/*keep_relay=*/true));
+Registration UnregisterQuickInput(const std::string& config_home, const std::string& home) {
+  return FromOutcomes(
+      bridge::NativeHostInstaller(config_home, home).Unregister(/*keep_relay=*/true));
 }
 
 Registration RegisterBrowserIntegration() {
   return RegisterQuickInput(CRegRead::GetAppPath(),
-                            bridge::NativeHostInstaller::DefaultConfigHome());
+                            bridge::NativeHostInstaller::DefaultConfigHome(),
+                            bridge::NativeHostInstaller::DefaultHome());
 }
 
 Registration UnregisterBrowserIntegration() {
-  return UnregisterQuickInput(bridge::NativeHostInstaller::DefaultConfigHome());
+  return UnregisterQuickInput(bridge::NativeHostInstaller::DefaultConfigHome(),
+                              bridge::NativeHostInstaller::DefaultHome());
 }
 
 }  // namespace kakikomi::app

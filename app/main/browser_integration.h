@@ -22,10 +22,12 @@ struct Registration {
 };
 
 // `program_folder` holds hayate and hakobune-bridge; `config_home` is where
-// the browsers keep their per-user folders.
-Registration RegisterQuickInput(const std::string& program_folder, const std::string& config_home);
+// the Chromium-family browsers keep their per-user folders, `home` where
+// Firefox keeps ~/.mozilla (empty: Firefox is left out).
+Registration RegisterQuickInput(const std::string& program_folder, const std::string& config_home,
+                                const std::string& home = {});
 // Removes quick input only: automatic input still reaches the main program.
-Registration UnregisterQuickInput(const std::string& config_home);
+Registration UnregisterQuickInput(const std::string& config_home, const std::string& home = {});
 
 // The same for this program's folder and the user's configuration home.
 Registration RegisterBrowserIntegration();

@@ -14,8 +14,8 @@
 #include "app/main/hakobune_dlg.h"
 #include "app/main/qt_host.h"
 #include "app/main/single_instance.h"
-#include "app/main/user_add_dlg.h"
 #include "app/main/uninstall_cleanup.h"
+#include "app/main/user_add_dlg.h"
 #include "bridge/native_host_installer.h"
 #include "engine/base/host.h"
 
@@ -67,7 +67,8 @@ int CHakobuneApp::InitInstance(const StartOptions& options) {
     // A running instance would write back at its exit what is removed here.
     const std::unique_ptr<SingleInstance> lock = SingleInstance::Acquire();
     const bool removed =
-        lock && RunUninstallCleanup(bridge::NativeHostInstaller::DefaultConfigHome());
+        lock && RunUninstallCleanup(bridge::NativeHostInstaller::DefaultConfigHome(),
+                                    bridge::NativeHostInstaller::DefaultHome());
     if (lock) ::unlink(SingleInstance::LockPath().c_str());
     if (!removed) {
       std::fprintf(stderr, "hakobune: %s\n", kUninstallFailed);

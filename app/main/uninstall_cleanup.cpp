@@ -35,9 +35,9 @@ bool RemoveIfThere(const std::string& path) { return !FileExists(path) || Remove
 
 }  // namespace
 
-bool RunUninstallCleanup(const std::string& config_home) {
+bool RunUninstallCleanup(const std::string& config_home, const std::string& home) {
   bool ok = true;
-  for (const auto& outcome : bridge::NativeHostInstaller(config_home).Unregister())
+  for (const auto& outcome : bridge::NativeHostInstaller(config_home, home).Unregister())
     ok &= outcome.done;
 
   const std::string folder = DataFolder();

@@ -8,6 +8,6 @@ namespace kakikomi::app {
 
 // Runs every step even when one fails; false when anything could not be
 // removed. `config_home` is where the browsers keep their folders.
-bool RunUninstallCleanup(const std::string& config_home);
+bool RunUninstallCleanup(const std::string& config_home, const std::string& home = {});
 
 }  // namespace kakikomi::app

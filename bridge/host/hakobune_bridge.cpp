@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bridge/bridge_log.h"
-#include "bridge/bridge_shared.h"
 #include "bridge/frame_relay.h"
+#include "bridge/host_caller.h"
 #include "bridge/relay_socket.h"
 
 int main(int argc, char** argv) {
@@ -18,9 +18,8 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   // The browser names the extension that started us; only ours may.
-  const std::string origin = std::string("chrome-extension://") + kExtensionId + "/";
-  if (argc >= 2 && origin != argv[1]) {
-    LogReason(std::string("refused a start by ") + argv[1]);
+  if (const std::string caller = ForeignCaller(argc, argv); !caller.empty()) {
+    LogReason("refused a start by " + caller);
     return 0;
   }
   // stdout is the message stream; anything else printed there would break it.

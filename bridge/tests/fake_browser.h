@@ -29,7 +29,7 @@ class FakeBrowser : public BrowserChannel {
       if (!tab_open) return {false, nullptr, "no tab"};
       return {true, {{"status", "complete"}}, {}};
     }
-    auto frame = frames.find(request.value("frame", -1));
+    auto frame = frames.find(request.value("frame", FrameId{-1}));
     if (frame == frames.end()) return {false, nullptr, "no frame"};
     if (!frame->second.answers) return {false, nullptr, kErrorTimeout};
     if (op == "readyState") {
@@ -48,19 +48,19 @@ class FakeBrowser : public BrowserChannel {
   }
   size_t MaxRequestBytes() const override { return max_request; }
 
-  int CountOf(const std::string& op, int frame) const {
+  int CountOf(const std::string& op, FrameId frame) const {
     int n = 0;
     for (const auto& request : requests)
-      if (request.value("op", "") == op && request.value("frame", -1) == frame) ++n;
+      if (request.value("op", "") == op && request.value("frame", FrameId{-1}) == frame) ++n;
     return n;
   }
 
   // Requests that asked whether the frame has loaded: plain polls and
   // snapshots taken only once it has.
-  int PollsOf(int frame) const {
+  int PollsOf(FrameId frame) const {
     int n = 0;
     for (const auto& request : requests)
-      if (request.value("frame", -1) == frame &&
+      if (request.value("frame", FrameId{-1}) == frame &&
           (request.value("op", "") == "readyState" || request.value("whenComplete", false)))
         ++n;
     return n;
@@ -69,7 +69,7 @@ class FakeBrowser : public BrowserChannel {
   bool tab_open = true;
   size_t close_after = SIZE_MAX;  // requests answered before the channel closes
   size_t max_request = kMaxMessageToBrowser;
-  std::map<int, FakeFrame> frames;
+  std::map<FrameId, FakeFrame> frames;
   std::vector<nlohmann::json> requests, writes;
 };
 
@@ -91,6 +91,6 @@ inline nlohmann::json Control(const std::string& tag, const std::string& type,
           {"value", value}, {"maxLength", -1}, {"size", 20}};
 }
 
-inline nlohmann::json Child(int frame_id) { return {{"browser", true}, {"frameId", frame_id}}; }
+inline nlohmann::json Child(FrameId frame_id) { return {{"browser", true}, {"frameId", frame_id}}; }
 
 }  // namespace kakikomi::bridge::testing

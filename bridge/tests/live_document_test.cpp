@@ -21,7 +21,7 @@ class LiveDocumentTest : public ::testing::Test {
   LiveDocumentTest() : clock_scope_(&clock_) { CFormInputEng::ReadData(&data_); }
 
   // A frame with one form of one text box and the given children.
-  void AddFrame(int id, json children = json::array(), int polls_until_complete = 0) {
+  void AddFrame(FrameId id, json children = json::array(), int polls_until_complete = 0) {
     browser_.frames[id].snapshot =
         Snapshot({{Control("input", "text", "f" + std::to_string(id))}}, std::move(children));
     browser_.frames[id].polls_until_complete = polls_until_complete;
@@ -49,6 +49,17 @@ TEST_F(LiveDocumentTest, MainWalksTwoLevelsOfFramesAndNeverTheThird) {
   for (int frame : {0, 1, 2, 3}) EXPECT_EQ(browser_.CountOf("snapshot", frame), 1) << frame;
   EXPECT_EQ(browser_.PollsOf(4), 0);
   EXPECT_EQ(browser_.CountOf("snapshot", 4), 0);
+}
+
+// Firefox names frames by window ids beyond 32 bits; they reach the frame
+// whole, or the fill would see a malformed snapshot and write nothing.
+TEST_F(LiveDocumentTest, FrameIdsBeyondThirtyTwoBitsAreFramesLikeAnyOther) {
+  constexpr FrameId kFirefoxFrame = 19'327'352'833;
+  AddFrame(0, {Child(kFirefoxFrame)});
+  AddFrame(kFirefoxFrame);
+  RunMain();
+  EXPECT_EQ(browser_.CountOf("snapshot", 0), 1);
+  EXPECT_EQ(browser_.CountOf("snapshot", kFirefoxFrame), 1);
 }
 
 // Each request is a round trip through the browser: a tab that has loaded

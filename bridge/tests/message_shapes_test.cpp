@@ -31,6 +31,8 @@ TEST(MessageShapesTest, SnapshotsOfTheWrongShapeAreRefusedWithAReason) {
   with("name missing", [](json& s) { s["forms"][0][0].erase("name"); });
   with("token missing", [](json& s) { s.erase("token"); });
   with("frame id missing", [](json& s) { s["frames"][0].erase("frameId"); });
+  with("frame id beyond a script's whole numbers",
+       [](json& s) { s["frames"][0]["frameId"] = (1LL << 53) + 1; });
   with("browser flag not boolean", [](json& s) { s["frames"][0]["browser"] = 1; });
   with("body not an element", [](json& s) { s["body"] = {{"t", "text"}}; });
   with("attribute not a pair", [](json& s) { s["body"]["a"] = {{"id"}}; });
@@ -41,6 +43,11 @@ TEST(MessageShapesTest, SnapshotsOfTheWrongShapeAreRefusedWithAReason) {
 
   std::string reason;
   ASSERT_TRUE(ParseSnapshot(good, &reason).has_value()) << reason;
+  json firefox = good;
+  firefox["frames"][0]["frameId"] = 19'327'352'833LL;  // Firefox's window ids pass whole
+  auto parsed = ParseSnapshot(firefox, &reason);
+  ASSERT_TRUE(parsed.has_value()) << reason;
+  EXPECT_EQ(parsed->frames[0].frame_id, 19'327'352'833LL);
   for (const Case& c : cases) {
     reason.clear();
     EXPECT_FALSE(ParseSnapshot(c.snapshot, &reason).has_value()) << c.name;

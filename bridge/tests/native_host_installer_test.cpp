@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "bridge/bridge_shared.h"
+#include "bridge/host_caller.h"
 
 namespace kakikomi::bridge {
 namespace {
@@ -78,10 +81,101 @@ TEST_F(InstallerTest, TheRelayToTheMainProgramIsRegisteredBesideQuickInput) {
   EXPECT_TRUE(installer.Register("/opt/h/hayate", "bin/hakobune-bridge").empty());
 }
 
+TEST_F(InstallerTest, FirefoxAloneIsRegisteredBelowHomeByItsAddOnId) {
+  // Only Firefox has run: ~/.mozilla exists, ~/.config holds no browser.
+  fs::create_directories(home_ / ".mozilla");
+  const NativeHostInstaller installer(Config().string(), home_.string());
+  const auto registered = installer.Register("/opt/h/hayate", "/opt/h/hakobune-bridge");
+  ASSERT_EQ(registered.size(), 2u);
+  const fs::path hosts = home_ / ".mozilla" / "native-messaging-hosts";
+  const std::pair<const char*, const char*> expected[] = {
+      {"jp.hoshizora.hayate", "/opt/h/hayate"},
+      {"jp.hoshizora.hakobune", "/opt/h/hakobune-bridge"},
+  };
+  for (const auto& [host, path] : expected) {
+    const fs::path file = hosts / (std::string(host) + ".json");
+    ASSERT_TRUE(fs::exists(file)) << file;
+    json manifest = json::parse(std::ifstream(file));
+    EXPECT_EQ(manifest["name"], host);
+    EXPECT_EQ(manifest["path"], path);
+    EXPECT_EQ(manifest["type"], "stdio");
+    EXPECT_EQ(manifest["allowed_extensions"], json::array({"hakobune@hoshizora.jp"}));
+    EXPECT_FALSE(manifest.contains("allowed_origins"));
+  }
+  for (const auto& outcome : registered) {
+    EXPECT_EQ(outcome.browser, "Firefox");
+    EXPECT_TRUE(outcome.done);
+  }
+  EXPECT_EQ(installer.Unregister().size(), 2u);
+  EXPECT_TRUE(fs::is_empty(hosts));
+}
+
+// A new user of a recent Firefox has only ~/.config/mozilla; Firefox still
+// reads the manifests from ~/.mozilla.
+TEST_F(InstallerTest, AFirefoxProfileUnderTheConfigurationHomeIsRegisteredInDotMozilla) {
+  fs::create_directories(Config() / "mozilla" / "firefox");
+  const NativeHostInstaller installer(Config().string(), home_.string());
+  const auto registered = installer.Register("/opt/h/hayate");
+  ASSERT_EQ(registered.size(), 1u);
+  EXPECT_EQ(registered[0].manifest_path,
+            (home_ / ".mozilla/native-messaging-hosts/jp.hoshizora.hayate.json").string());
+  EXPECT_TRUE(registered[0].done);
+  EXPECT_FALSE(fs::exists(Config() / "mozilla" / "native-messaging-hosts"));
+  EXPECT_EQ(installer.Unregister().size(), 1u);
+}
+
+TEST_F(InstallerTest, FirefoxBesideChromiumAndNoFirefoxWithoutAHome) {
+  fs::create_directories(Config() / "chromium");
+  fs::create_directories(home_ / ".mozilla");
+  EXPECT_EQ(NativeHostInstaller(Config().string(), home_.string()).Register("/opt/h/hayate").size(),
+            2u);
+  EXPECT_TRUE(fs::exists(home_ / ".mozilla/native-messaging-hosts/jp.hoshizora.hayate.json"));
+
+  // An installer told of no home folder neither writes nor removes there.
+  const NativeHostInstaller without_home(Config().string());
+  EXPECT_EQ(without_home.Unregister().size(), 1u);
+  EXPECT_TRUE(fs::exists(home_ / ".mozilla/native-messaging-hosts/jp.hoshizora.hayate.json"));
+  EXPECT_EQ(NativeHostInstaller("", home_.string()).Unregister().size(), 1u);
+  EXPECT_FALSE(fs::exists(home_ / ".mozilla/native-messaging-hosts/jp.hoshizora.hayate.json"));
+}
+
 TEST_F(InstallerTest, ARelativeHostPathRegistersNothing) {
   fs::create_directories(Config() / "chromium");
   EXPECT_TRUE(NativeHostInstaller(Config().string()).Register("bin/hayate").empty());
   EXPECT_FALSE(fs::exists(ManifestIn("chromium")));
+}
+
+TEST(ForeignCallerTest, OnlyOurExtensionInEitherBrowserMayStartAHost) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> argv;
+    std::string caller;  // empty: allowed
+  };
+  const Case cases[] = {
+      {"started by hand", {"hayate"}, ""},
+      {"Chromium, our origin",
+       {"hayate", "chrome-extension://pjdnkabdmfgjfncgjgkjmeacmhfnlamn/"},
+       ""},
+      {"Chromium, another origin",
+       {"hayate", "chrome-extension://aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa/"},
+       "chrome-extension://aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa/"},
+      {"Firefox, our add-on",
+       {"hayate", "/home/u/.mozilla/native-messaging-hosts/jp.hoshizora.hayate.json",
+        "hakobune@hoshizora.jp"},
+       ""},
+      {"Firefox, another add-on",
+       {"hayate", "/m/jp.hoshizora.hayate.json", "other@example.com"},
+       "/m/jp.hoshizora.hayate.json other@example.com"},
+      {"Firefox's manifest path alone",
+       {"hayate", "/m/jp.hoshizora.hayate.json"},
+       "/m/jp.hoshizora.hayate.json"},
+      {"our add-on id in the wrong place",
+       {"hayate", "hakobune@hoshizora.jp"},
+       "hakobune@hoshizora.jp"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ForeignCaller(static_cast<int>(c.argv.size()), c.argv.data()), c.caller) << c.name;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 # Installs the build into a temporary prefix (or packs it as a .deb) and
 # checks what arrives: the programs find their libraries inside the prefix,
 # the desktop entries are valid and name an installed program and icon, the
-# extension has its icons, the help pages are there, and registering the
-# browsers from the installed kakikomi names the installed hayate.
+# extension has its icons and Firefox's settings, the help pages are there,
+# and registering the browsers (Chromium's and Firefox's folders) from the
+# installed kakikomi names the installed hosts.
 #
 #   install_test.sh tree|package
 # with HAKOBUNE_BUILD_DIR, HAKOBUNE_PROGRAMS, HAKOBUNE_LIBRARIES and
@@ -75,7 +76,7 @@ check_tree() {
 
   # The extension and every icon its manifest names.
   local extension=$prefix/share/hakobune/extension
-  for file in manifest.json service_worker.js content.js; do
+  for file in manifest.json service_worker.js browser_api.js content.js; do
     [ -f "$extension/$file" ] || fail "the extension has no $file"
   done
   # The help pages, where the installed hakobune looks for them.
@@ -86,6 +87,15 @@ check_tree() {
       fail "the help page $(basename "$page") is not installed"
   done
 
+  # Firefox loads the same folder: its add-on id and background scripts.
+  grep -qF '"id": "hakobune@hoshizora.jp"' "$extension/manifest.json" ||
+    fail "the extension's manifest gives Firefox no add-on id"
+  local scripts
+  scripts=$(tr -d '\n' <"$extension/manifest.json" | grep -o '"scripts": *\[[^]]*\]' | grep -o '"[^"]*\.js"' | tr -d '"')
+  [ -n "$scripts" ] || fail "the extension's manifest names no background scripts for Firefox"
+  for file in $scripts; do
+    [ -f "$extension/$file" ] || fail "Firefox's background script $file is not installed"
+  done
   local named
   named=$(grep -o '"icons/[^"]*"' "$extension/manifest.json" | tr -d '"' | sort -u)
   [ -n "$named" ] || fail "the extension's manifest names no icons"
@@ -98,7 +108,7 @@ check_registration() {
   local prefix=$1
   has hayate || { echo "install: no hayate in this build; registration not checked"; return; }
   local home=$work/home
-  mkdir -p "$home/.config/chromium" "$home/.config/google-chrome"
+  mkdir -p "$home/.config/chromium" "$home/.config/google-chrome" "$home/.mozilla"
   local output
   output=$(env -i PATH=/usr/bin:/bin HOME="$home" "$prefix/bin/kakikomi" browser register 2>&1) ||
     fail "the installed kakikomi could not register: $output"
@@ -113,9 +123,26 @@ check_registration() {
     grep -qF "\"path\": \"$expected\"" "$manifest" ||
       fail "the $browser manifest names $(grep '"path"' "$manifest"), not $expected"
   done
+  # Firefox's manifests name both installed hosts and admit the add-on by id.
+  local hosts=$home/.mozilla/native-messaging-hosts
+  local host program
+  for host in jp.hoshizora.hayate:hayate jp.hoshizora.hakobune:hakobune-bridge; do
+    program=${host#*:}
+    host=${host%%:*}
+    has "$program" || continue
+    if [ ! -f "$hosts/$host.json" ]; then
+      fail "registering wrote no Firefox manifest for $host"
+      continue
+    fi
+    grep -qF "\"path\": \"$(realpath "$prefix/bin/$program")\"" "$hosts/$host.json" ||
+      fail "the Firefox manifest $host.json names $(grep '"path"' "$hosts/$host.json")"
+    grep -qF '"hakobune@hoshizora.jp"' "$hosts/$host.json" ||
+      fail "the Firefox manifest $host.json does not admit the add-on"
+  done
   env -i PATH=/usr/bin:/bin HOME="$home" "$prefix/bin/kakikomi" browser unregister >/dev/null ||
     fail "the installed kakikomi could not unregister"
-  [ -z "$(find "$home/.config" -name '*.json')" ] || fail "unregistering left a manifest behind"
+  [ -z "$(find "$home/.config" "$home/.mozilla" -name '*.json')" ] ||
+    fail "unregistering left a manifest behind"
 }
 
 case $mode in

@@ -46,16 +46,6 @@ function startClient() {
   return live.startClient({ home, runtimeDir });
 }
 
-// Until the client sees `count` browsers connected.
-async function connected(client, count, ms = 20000) {
-  await live.waitFor(`${count} browser(s) connected`, ms, async () => {
-    const from = client.events.length;
-    client.send('browsers');
-    const said = await client.next((e) => e.event === 'browsers', 5000, from);
-    return said.count === count;
-  });
-}
-
 // Loads `name` and resolves once the extension has reported its load: the
 // test's own listener runs after the extension's, whose report is then on
 // its way down the relay.
@@ -97,7 +87,7 @@ describe('with the main program running', () => {
     client = startClient();
     await client.next((e) => e.event === 'ready');
     browser = await startBrowser();
-    await connected(client, 1);
+    await live.connected(client, 1);
   });
   after(async () => {
     await client?.stop();
@@ -173,7 +163,7 @@ describe('one part going mid-fill', () => {
     client = startClient();
     await client.next((e) => e.event === 'ready');
     browser = await startBrowser();
-    await connected(client, 1);
+    await live.connected(client, 1);
   });
   after(async () => {
     await client?.stop();
@@ -219,7 +209,7 @@ describe('one part going mid-fill', () => {
     await page.close();
     // The extension starts a new relay host, which connects by itself.
     await live.waitFor('a new relay host', 20000, () => live.pidsOf(live.bridgePath).some((p) => p !== bridge));
-    await connected(client, 1);
+    await live.connected(client, 1);
     await stillFills();
     assert.deepEqual(live.contents(home), stored);
   });
@@ -237,7 +227,7 @@ describe('one part going mid-fill', () => {
 
     client = startClient();
     await client.next((e) => e.event === 'ready');
-    await connected(client, 1);
+    await live.connected(client, 1);
     assert.deepEqual(live.pidsOf(live.bridgePath), [bridge]);
     client.send('on');
     await client.next((e) => e.event === 'on');
@@ -252,10 +242,10 @@ describe('one part going mid-fill', () => {
     browser = null;
     await client.next((e) => e.event === 'filled' && e.tab === tab, 10000, from);
     await live.waitFor('the relay host to end', 10000, () => live.pidsOf(live.bridgePath).length === 0);
-    await connected(client, 0);
+    await live.connected(client, 0);
     // A browser started again is served by the same main program.
     browser = await startBrowser();
-    await connected(client, 1);
+    await live.connected(client, 1);
     await stillFills();
     assert.deepEqual(live.contents(home), stored);
   });

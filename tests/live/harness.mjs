@@ -321,6 +321,16 @@ export function startClient({ home, runtimeDir, env = {} }) {
   };
 }
 
+// Until the stand-in main program sees `count` browsers connected.
+export async function connected(client, count, ms = 20000) {
+  await waitFor(`${count} browser(s) connected`, ms, async () => {
+    const from = client.events.length;
+    client.send('browsers');
+    const said = await client.next((e) => e.event === 'browsers', 5000, from);
+    return said.count === count;
+  });
+}
+
 export function today() {
   const d = new Date();
   const two = (n) => String(n).padStart(2, '0');
@@ -343,7 +353,7 @@ export function standaloneWrites(file, profileFile) {
 
 // What the page's own controls now hold where they differ from how the page
 // was served: [form, element, what] for every changed control of a frame.
-function changedControls() {
+export function changedControls() {
   const changed = [];
   Array.from(document.forms).forEach((form, f) => {
     Array.from(form.elements).forEach((element, e) => {

@@ -3,12 +3,16 @@
 # is missing, so that machines without them still pass the other tests.
 set -euo pipefail
 cd "$(dirname "$0")"
-if [ ! -x /usr/bin/chromium ]; then
-  echo "live tests skipped: /usr/bin/chromium is not installed (scripts/setup.sh --tests)"
+case $1 in
+  firefox_*) browser=/usr/bin/firefox-esr client=ws ;;
+  *) browser=/usr/bin/chromium client=playwright-core ;;
+esac
+if [ ! -x "$browser" ]; then
+  echo "live tests skipped: $browser is not installed (scripts/setup.sh --tests)"
   exit 77
 fi
-if ! command -v node >/dev/null || [ ! -d node_modules/playwright-core ]; then
-  echo "live tests skipped: node or playwright-core is missing (tests/live/setup.sh)"
+if ! command -v node >/dev/null || [ ! -d "node_modules/$client" ]; then
+  echo "live tests skipped: node or $client is missing (tests/live/setup.sh)"
   exit 77
 fi
 exec node --test "$1.test.mjs"

@@ -45,6 +45,8 @@ class ProgramTest : public ::testing::Test {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "runtime").string()));
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
+    // Firefox's manifests live below HOME: never the real user's.
+    env.insert("HOME", QString::fromStdString((root_ / "user").string()));
     env.remove("HAKOBUNE_HOME");
     process.setProcessEnvironment(env);
     process.setProgram(HAKOBUNE_PROGRAM);
@@ -115,10 +117,12 @@ TEST_F(ProgramTest, AStopSignalSavesAndEndsNormally) {
 // own uninstall always did; other files in those folders stay.
 TEST_F(ProgramTest, UninstallRemovesManifestsDataAndSettingsAndShowsNoDialog) {
   fs::create_directories(root_ / "config" / "chromium");
-  const bridge::NativeHostInstaller installer((root_ / "config").string());
+  fs::create_directories(root_ / "user" / ".mozilla");
+  const bridge::NativeHostInstaller installer((root_ / "config").string(),
+                                              (root_ / "user").string());
   const auto registered = installer.Register("/usr/lib/hakobune/hayate");
-  ASSERT_EQ(registered.size(), 1u);
-  ASSERT_TRUE(fs::exists(registered[0].manifest_path));
+  ASSERT_EQ(registered.size(), 2u);  // Chromium and Firefox
+  for (const auto& outcome : registered) ASSERT_TRUE(fs::exists(outcome.manifest_path));
   const fs::path data = root_ / "home" / "HOSHIZORA" / "Kazaguruma";
   const fs::path settings = root_ / "home" / "HOSHIZORA" / "Hakobune2.0" / "registry.json";
   fs::create_directories(data);
@@ -133,7 +137,7 @@ TEST_F(ProgramTest, UninstallRemovesManifestsDataAndSettingsAndShowsNoDialog) {
   first_.start();
   ASSERT_TRUE(first_.waitForFinished(10'000));
   EXPECT_EQ(first_.exitCode(), 0) << first_.readAllStandardError().toStdString();
-  EXPECT_FALSE(fs::exists(registered[0].manifest_path));
+  for (const auto& outcome : registered) EXPECT_FALSE(fs::exists(outcome.manifest_path));
   for (const char* name : {"reg_1.dat", "reg_2.dat", "reg_data.dat"})
     EXPECT_FALSE(fs::exists(data / name)) << name;
   EXPECT_TRUE(fs::exists(data / "other.txt"));
