@@ -48,6 +48,10 @@ TEST(CorpusTextBoxesTest, LabelsOnRealForms) {
       // A postal code box under a heading that ends in 住所 takes the code.
       {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin01", "530"},
       {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin02", "0001"},
+      // The next form's boxes (no submit button between) take nothing out of it.
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "addr01",
+       "大阪府大阪市北区梅田1-2-3　ひかりビル5F"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin11", ""},
       // Readings of the address stay empty: the profile holds none.
       {"ninton__jquery.jpostal.js__sample_1.html", "address1_kana", ""},
       {"ninton__jquery.jpostal.js__sample_1.html", "address1_kana_onchange", ""},
