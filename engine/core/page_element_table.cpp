@@ -83,16 +83,19 @@ void PageElementTable::Collect(const CData& data, std::shared_ptr<HtmlDocument> 
   const int max_textareas = std::min(data.MaxTextAreas, kTextAreaCapacity);
 
   int position = 0;
+  int form_number = 0;
   auto place = [&](FormControl* control, int8_t kind, int index) {
     ElementKinds[position] = kind;
     KindIndex[position] = index;
     PositionElements[position] = control;
+    ElementForms[position] = form_number;
     return position++;
   };
 
   // 1. Walk every form's controls in form order.
   const int form_count = Document->FormCount();
   for (int f = 0; f < form_count; ++f) {
+    form_number = f;
     HtmlForm* form = Document->Form(f);
     if (!form) continue;
     const int length = form->Length();

@@ -114,6 +114,9 @@ struct PageElementTable {
   // The control at each position, other inputs included (for tools that show
   // what the engine saw).
   std::array<FormControl*, kPositionCapacity> PositionElements{};
+  // Per position: the number of the form the control belongs to, so a value
+  // is never moved from one form's box into another's.
+  std::array<int, kPositionCapacity> ElementForms{};
   int PositionCount = 0;
 
   // The body HTML, replaced after collection by the annotated text.

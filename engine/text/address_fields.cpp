@@ -220,6 +220,8 @@ bool RemoveFromPrevious(const std::string& value, int textarea, int index,
   else
     position = BoxPosition(table, kBoxText, index);
   if (position <= 0 || position >= kPositionCapacity) return false;
+  // The box before this one closes another form: its address stays whole.
+  if (table.ElementForms[position - 1] != table.ElementForms[position]) return false;
   const int previous = table.KindIndex[position - 1];
   std::string* slot = nullptr;
   if (table.ElementKinds[position - 1] == kKindText && previous >= 0 && previous < kTextCapacity)

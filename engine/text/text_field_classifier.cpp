@@ -36,6 +36,7 @@ struct RuleWords {
   std::string sei_katakana = Sjis("セイ"), mei_katakana = Sjis("メイ");
   std::string family = Sjis("姓");
   std::string name_hiragana = Sjis("なまえ"), name_katakana = Sjis("ナマエ");
+  std::string address_attr = "addr";  // address1_kana: a name that reads an address
 };
 
 const RuleWords& Words() {
@@ -47,6 +48,7 @@ constexpr int kShortSkipRest = 20;   // what a skip word leaves below this break
 constexpr int kAgeMarkWindow = 3;    // bytes after the box that may hold 歳 or 才
 constexpr int kShortHyphenText = 5;  // a hyphen text between two postal code boxes
 constexpr int kShortEntryLabel = 9;  // an unlabelled address continuation box's label is shorter
+constexpr int kZipWidth = 8;         // 123-4567: the widest postal code box
 constexpr int kConfirmBelowWindow = 50;  // bytes after the box that may ask to confirm
 
 // Whether `mode` has a value slot at `index`.
@@ -191,19 +193,63 @@ void RomajiName(RuleRun& r) {
 
 bool ReadingDone(const RuleRun& r) { return r.table.NameKanaDone || r.table.NameKatakanaDone; }
 
+// A reading word right after an address word (都道府県カナ, 市区町村フリガナ)
+// asks for the address in kana, which the profile does not hold; the box
+// stays empty and is not offered again by a name such as address1_kana.
+bool ReadsAddress(const RuleRun& r, const std::string& word) {
+  const CData& d = r.data;
+  for (const WordTable* words :
+       {&d.PrefectureLabelWords, &d.AddressLabelWords, &d.CityLabelWords, &d.TownLabelWords,
+        &d.TownAreaWords, &d.BanchiLabelWords, &d.BuildingLabelWords}) {
+    bool found = false;
+    EachWord(*words, [&](const std::string& place) {
+      if (!place.empty() && Contains(r.label, place + word)) found = true;
+    });
+    if (found) return true;
+  }
+  return false;
+}
+
+// The same for a name attribute that holds a reading word.
+bool NameReadsAddress(const RuleRun& r) {
+  const CData& d = r.data;
+  return Contains(r.label, Words().address_attr) || Holds(r.label, d.AddressAttrWords) ||
+         Holds(r.label, d.PrefectureAttrWords) || Holds(r.label, d.CityAttrWords) ||
+         Holds(r.label, d.TownAttrWords) || Holds(r.label, d.BuildingAttrWords);
+}
+
+void LeaveAddressReading(RuleRun& r) {
+  r.table.LastFieldCode = kFieldNone;
+  r.End(kTextAddressReading);
+}
+
+// Asks(r, item) for a reading of the name, unless the word reads an address.
+auto AsksReading(RuleRun& r, int item) {
+  return [&r, item](const std::string& word) {
+    if (r.decided) return;
+    if (ReadsAddress(r, word)) {
+      LeaveAddressReading(r);
+      return;
+    }
+    Asks(r, item)(word);
+  };
+}
+
 void HiraganaName(RuleRun& r) {
   if (!NotQuizTag(r.Tag())) return;
-  if (r.Pass1() && !ReadingDone(r) && Holds(r.label, r.data.KanaAttrWords))
+  if (r.Pass1() && !ReadingDone(r) && Holds(r.label, r.data.KanaAttrWords)) {
+    if (NameReadsAddress(r)) return LeaveAddressReading(r);
     r.kind = kTextNameHiragana;
+  }
   if (ReadingDone(r) && r.table.TextAreaSlot[kTextNameHiragana] < 0) return;
   CutEach(r.label, r.data.KanaFalseWords);
-  CutEach(r.label, r.data.HiraganaLabelWords, Asks(r, kTextNameHiragana));
+  CutEach(r.label, r.data.HiraganaLabelWords, AsksReading(r, kTextNameHiragana));
 }
 
 void KatakanaName(RuleRun& r) {
   if ((ReadingDone(r) && r.table.TextAreaSlot[kTextNameKatakana] < 0) || !NotQuizTag(r.Tag()))
     return;
-  CutEach(r.label, r.data.KatakanaLabelWords, Asks(r, kTextNameKatakana));
+  CutEach(r.label, r.data.KatakanaLabelWords, AsksReading(r, kTextNameKatakana));
 }
 
 void KanjiName(RuleRun& r) {
@@ -408,10 +454,21 @@ void Prefecture(RuleRun& r) {
 
 bool AfterPrefectureOrZip(const RuleRun& r) { return r.CodeIs(kFieldPrefecture, kFieldZip); }
 
+// A box named for the postal code (zip01) is no continuation of the address,
+// however short its name.
+bool NamedForZip(const RuleRun& r) { return r.Pass1() && Holds(r.label, r.data.ZipAttrWords); }
+
 void Address(RuleRun& r) {
   if (!r.table.AddressDone[0]) {
+    const int kind_before = r.kind;
     if (r.Pass1() && Holds(r.label, r.data.AddressAttrWords)) r.kind = kTextAddress;
     CutEach(r.label, r.data.AddressLabelWords, Sets(r, kTextAddress));
+    // A box no wider than a postal code, under a label that names the postal
+    // code before 住所 (as in a heading), takes the code: an address would be
+    // cut off by the page.
+    const int width = r.mode == kModeTextInput ? r.table.TextMaxLength[r.index] : 0;
+    if (kind_before == kTextZip && r.kind == kTextAddress && width > 0 && width <= kZipWidth)
+      r.kind = kTextZip;
     // 住所 over a postal code split in two boxes joined by a hyphen.
     const std::string& between = r.Following();
     if (r.kind == kTextAddress && r.mode == kModeTextInput &&
@@ -426,7 +483,7 @@ void Address(RuleRun& r) {
     if (r.Pass1() && Holds(r.label, r.data.CityAttrWords)) r.kind = kTextAddressFromCity;
     CutEach(r.label, r.data.CityLabelWords, Sets(r, kTextAddressFromCity));
   }
-  if (r.kind < 0 && AfterPrefectureOrZip(r) &&
+  if (r.kind < 0 && AfterPrefectureOrZip(r) && !NamedForZip(r) &&
       static_cast<int>(r.table.EntryLabel.size()) < kShortEntryLabel)
     r.kind = kTextAddressRest;
 }
@@ -587,7 +644,8 @@ void LastChances(RuleRun& r) {
     else if (Contains(r.label, w.name_katakana))
       r.kind = kTextNameKatakana;
   }
-  if (r.kind < 0 && r.Pass1() && r.table.AddressDone[0] && AfterPrefectureOrZip(r))
+  if (r.kind < 0 && r.Pass1() && r.table.AddressDone[0] && AfterPrefectureOrZip(r) &&
+      !NamedForZip(r))
     r.kind = kTextAddressRest;
   if (r.kind < 0) r.End(r.kind);
 }

@@ -54,6 +54,7 @@ enum TextKind : int {
   kTextHandledAbove = 100,
   kTextMobileAccount = 101,   // the mobile mail account in front of a carrier list
   kTextBirthContinued = 102,  // already recorded as the next part of a birth date
+  kTextAddressReading = 103,  // the reading of an address part: left empty
 };
 
 // Runs the label rules for one control and returns its TextKind. Consumes

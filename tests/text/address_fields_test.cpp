@@ -273,6 +273,11 @@ TEST_F(AddressFieldsTest, RemoveFromPrevious) {
   Layout("t");
   table_.TextValue[0] = "1-1";
   EXPECT_FALSE(RemoveFromPrevious("1-1", 0, 0, table_));  // the first element has none
+  Layout("tt");
+  table_.TextValue[0] = "1-1";
+  table_.ElementForms[1] = 1;
+  EXPECT_FALSE(RemoveFromPrevious("1-1", 0, 1, table_));  // the box before is another form's
+  EXPECT_EQ(Text(0), "1-1");
 }
 
 TEST_F(AddressFieldsTest, LabelTests) {

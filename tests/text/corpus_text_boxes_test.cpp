@@ -45,6 +45,19 @@ TEST(CorpusTextBoxesTest, LabelsOnRealForms) {
       {"EC-CUBE__ec-cube2__v1.4.7_entry_index.tpl", "reminder_answer", ""},
       {"EC-CUBE__ec-cube2__v1.4.7_entry_index.tpl", "email02", "ichiro@example.com"},
       {"EC-CUBE__ec-cube2__v1.4.7_contact_index.tpl", "contents", ""},
+      // A postal code box under a heading that ends in 住所 takes the code.
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin01", "530"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin02", "0001"},
+      // The next form's boxes (no submit button between) take nothing out of it.
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "addr01",
+       "大阪府大阪市北区梅田1-2-3　ひかりビル5F"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin11", ""},
+      // Readings of the address stay empty: the profile holds none.
+      {"ninton__jquery.jpostal.js__sample_1.html", "address1_kana", ""},
+      {"ninton__jquery.jpostal.js__sample_1.html", "address1_kana_onchange", ""},
+      {"ninton__jquery.jpostal.js__sample_3.html", "address1_kana", ""},
+      // A second postal code box named zip01 is not taken for the address.
+      {"EC-CUBE__ec-cube2__mobile_entry_index.tpl", "zip01", ""},
   };
 
   std::map<std::string, std::map<std::string, std::string>> filled;  // page -> name -> value

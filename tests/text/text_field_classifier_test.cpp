@@ -151,6 +151,17 @@ TEST_F(TextFieldClassifierTest, LabelsGiveTheirKinds) {
       {"city after the postal code", "市区町村", kTextAddressFromCity, 0, 0, kFieldZip},
       {"short box after the prefecture", "", kTextAddressRest, 0, 0, kFieldPrefecture},
       {"box after an address part", "番地", kTextAddress, 0, 0, 2144},
+      {"heading names the code, then 住所; box as wide as the code", "郵便番号§住所欄", kTextZip, 0,
+       0, -1, "", kKindText, [](PageElementTable& t, CData&) { t.TextMaxLength[0] = 8; }},
+      {"the same heading over a wide box", "郵便番号§住所欄", kTextAddress, 0, 0, -1, "", kKindText,
+       [](PageElementTable& t, CData&) { t.TextMaxLength[0] = 40; }},
+      {"a short name after the postal code", "addr01", kTextAddressRest, 1, 0, kFieldZip},
+      {"a box named for the postal code after it", "zip01", kTextUnclassified, 1, 0, kFieldZip, "",
+       kKindEnd, [](PageElementTable& t, CData&) { t.ZipDone = 1; }},
+      {"prefecture in katakana", "都道府県カナ", kTextAddressReading},
+      {"city in katakana", "市区町村フリガナ", kTextAddressReading},
+      {"address in hiragana", "住所（ふりがな）", kTextAddressReading},
+      {"reading of an address by name", "address1_kana", kTextAddressReading, 1},
       {"building label naming a company", "建物・会社名", kTextAddress, 0, 0, 2150},
 
       // Birth date, age, sex, occupation.
