@@ -81,8 +81,10 @@ if [ $status -ne 0 ]; then
   echo "fresh-machine: FAILED on Debian $suite (exit $status); see $log" >&2
   exit $status
 fi
-if grep -q 'Not Run\|\*\*\*Skipped' "$log"; then
-  echo "fresh-machine: FAILED on Debian $suite: some tests were skipped; see $log" >&2
+# Only the live tests must run here: the corpus tests skip wherever the
+# corpus of real forms is absent, as it is on every new user's machine.
+if grep -q 'live\.[a-z_]* .*\(Not Run\|\*\*\*Skipped\)' "$log"; then
+  echo "fresh-machine: FAILED on Debian $suite: some live tests were skipped; see $log" >&2
   exit 1
 fi
 echo "fresh-machine: both commands passed on Debian $suite" >&2

@@ -18,6 +18,7 @@ report() {
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
+  file  # cpack's Debian package reads the programs' types with it before dpkg-shlibdeps
   libgtest-dev libgmock-dev libbenchmark-dev
   libgumbo-dev libuchardet-dev nettle-dev nlohmann-json3-dev
   qt6-base-dev libxi-dev libxtst-dev
