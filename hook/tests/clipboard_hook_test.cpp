@@ -190,6 +190,9 @@ TEST_F(ClipboardHookTest, LeftHandedClickIsThePhysicalRightButton) {
   change_mapping(true, {20, 20});
   input_->Click(Button1);
   input_->Click(Button3);
+  // The hook reads the pointer's place when it takes the press, so the
+  // pointer stays until both presses are in.
+  ASSERT_TRUE(ProcessUntil([&] { return palette.seen.size() == 2; }));
   change_mapping(false, {30, 30});
   input_->Click(Button1);
   ASSERT_TRUE(ProcessUntil([&] { return palette.Only(kClipClickMessage).size() == 2; }));

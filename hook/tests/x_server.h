@@ -30,8 +30,10 @@ class XvfbServer {
     const int report_fd = fcntl(ready[1], F_DUPFD, 3);
     close(ready[1]);
     const std::string fd = std::to_string(report_fd);
-    std::vector<const char*> argv = {"Xvfb", "-displayfd",  fd.c_str(),  "-screen",
-                                     "0",    "1024x768x24", "-nolisten", "tcp"};
+    // -noreset: the server would otherwise reset when its last client goes,
+    // and a test connecting during that reset finds no server.
+    std::vector<const char*> argv = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                                     "1024x768x24", "-nolisten",  "tcp",      "-noreset"};
     for (const std::string& option : options) argv.push_back(option.c_str());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
