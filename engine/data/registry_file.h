@@ -7,6 +7,7 @@
 // "data" is the bytes in hexadecimal; strings carry their terminator.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
