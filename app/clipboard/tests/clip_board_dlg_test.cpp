@@ -35,7 +35,9 @@ class CClipBoardDlgTest : public ::testing::Test {
     return palette;
   }
   ClipButton* Button(CClipBoardDlg& palette, const char* name) {
-    auto* button = palette.findChild<ClipButton*>(name);
+    // Newer Qt finds children only by classes with Q_OBJECT, which the
+    // buttons do without: look for the push button and cast.
+    auto* button = dynamic_cast<ClipButton*>(palette.findChild<QPushButton*>(name));
     EXPECT_NE(button, nullptr) << name;
     return button;
   }

@@ -51,7 +51,8 @@ TEST_F(CStandardTextDlgTest, AYesWhenLeavingAGroupIsSavedEvenAfterCancel) {
   EXPECT_EQ(editor->windowTitle(), QString::fromUtf8("クリップボードの編集"));
   EXPECT_EQ(editor->width(), 500);
   EXPECT_EQ(Box(*editor, "text1")->text(), QString::fromUtf8("応募します"));
-  EXPECT_EQ(editor->findChild<ClipButton*>("preview1")->value(), Sjis("応募します"));
+  EXPECT_EQ(dynamic_cast<ClipButton*>(editor->findChild<QPushButton*>("preview1"))->value(),
+            Sjis("応募します"));
   Box(*editor, "text1")->setText(QString::fromUtf8("いつもありがとう"));
   Box(*editor, "groupName")->clear();
   host_.answer = true;

@@ -66,7 +66,9 @@ TEST_F(CHakobuneDlgTest, StartShowsTheProfilesTheTitleAndStaysOnTop) {
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->itemText(0), QString::fromUtf8("山田　花子"));
   EXPECT_EQ(list->currentIndex(), 2);
-  auto* button = dialog->findChild<CColorButton*>("button1001");
+  // Newer Qt finds children only by classes with Q_OBJECT, which the
+  // buttons do without: look for the push button and cast.
+  auto* button = dynamic_cast<CColorButton*>(dialog->findChild<QPushButton*>("button1001"));
   EXPECT_EQ(button->text(), QString::fromUtf8("応募"));
   EXPECT_EQ(button->toolTip(), QString::fromUtf8("自動入力を実行する"));
   EXPECT_EQ(dialog->findChild<QCheckBox*>("check1002")->text(),
@@ -147,7 +149,7 @@ TEST_F(CHakobuneDlgTest, ReportsTheButtonAndAProfileChangeFillWithTheRightProfil
   EXPECT_EQ(browser_.Calls(), std::vector<std::string>{"tab 1/7 山田　花子"});
 
   browser_.Clear();
-  QTest::mouseClick(dialog->findChild<CColorButton*>("button1001"), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QPushButton*>("button1001"), Qt::LeftButton);
   ASSERT_TRUE(FillsDone(*dialog));
   EXPECT_EQ(browser_.Calls(), std::vector<std::string>{"active 山田　花子"});
 
@@ -227,7 +229,7 @@ TEST_F(CHakobuneDlgTest, AFirstStartOpensAtTheCornerWithAnEmptyList) {
   EXPECT_GE(main_.Width1, kMinimumWidth);
   EXPECT_EQ(main_.PosX2, main_.Width1 + 1);
   // The button has no profile to fill with.
-  QTest::mouseClick(dialog->findChild<CColorButton*>("button1001"), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QPushButton*>("button1001"), Qt::LeftButton);
   EXPECT_EQ(dialog->fills().Running(), 0);
   EXPECT_EQ(browser_.Calls(), std::vector<std::string>{"set"});
 }
@@ -267,7 +269,8 @@ TEST_F(CHakobuneDlgTest, ThePaletteFollowsTheProfileAndReopensWhereItWas) {
     auto* list = dialog->findChild<QComboBox*>("list1000");
     list->setCurrentIndex(1);
     emit list->activated(1);
-    EXPECT_EQ(palette->findChild<ClipButton*>("profile7")->value(), Sjis("佐藤"));
+    EXPECT_EQ(dynamic_cast<ClipButton*>(palette->findChild<QPushButton*>("profile7"))->value(),
+              Sjis("佐藤"));
     palette->move(321, 123);
     dialog->ExitRoutine();
     EXPECT_FALSE(palette->isVisible());

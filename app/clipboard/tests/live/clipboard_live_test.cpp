@@ -102,7 +102,7 @@ TEST(ClipBoardLive, AClickIntoAnotherProgramPastesOnceAndEscapeCancels) {
   const QPoint box(place[0].toInt() + 20, place[1].toInt() + 20);
   FakeInput hand(g_display);
   ASSERT_TRUE(hand.ok());
-  ClipButton* name = palette.findChild<ClipButton*>("profile8");
+  ClipButton* name = dynamic_cast<ClipButton*>(palette.findChild<QPushButton*>("profile8"));
   const QPoint button = name->mapToGlobal(name->rect().center());
 
   hand.MoveTo(button.x(), button.y());
