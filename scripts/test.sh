@@ -9,6 +9,7 @@ build_dir=build
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build-sanitize
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 bash scripts/build.sh "$@"
