@@ -171,11 +171,13 @@ case $mode in
     [ "$(dpkg-deb -f "$deb" Package)" = hakobune ] || fail "package is not named hakobune"
     depends=$(dpkg-deb -f "$deb" Depends)
     # The engine's own libraries, and Qt's where a window program is packed.
-    wanted=(libc6 libstdc++6 libgumbo1 libuchardet0 libnettle8)
-    has hayate && wanted+=(libqt6widgets6 qt6-qpa-plugins)
+    # Names as patterns: the releases number them differently (Debian 12's
+    # libgumbo1 and libnettle8 are libgumbo3 and libnettle8t64 in Debian 13).
+    wanted=(libc6 'libstdc\+\+6' 'libgumbo[0-9]+' 'libuchardet[0-9]+' 'libnettle[0-9]+(t64)?')
+    has hayate && wanted+=('libqt6widgets6(t64)?' qt6-qpa-plugins)
     names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
     for package in "${wanted[@]}"; do
-      grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
+      grep -qxE "$package" <<<"$names" || fail "Depends lacks $package: $depends"
     done
     # The package's tree is the installed tree under /usr.
     dpkg-deb -x "$deb" "$work/root"
