@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "bridge/body_markup.h"
 #include "bridge/bridge_shared.h"
 
 namespace kakikomi::bridge {
@@ -63,37 +64,6 @@ bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
   const std::string& tag = control->tag;
   if (tag != "select" && tag != "input" && tag != "textarea" && tag != "other")
     return Fail(reason, "a control has an unknown tag");
-  return true;
-}
-
-// One node's own fields; its children are queued by the caller.
-bool FillNode(const json& item, DomNode* node, std::string* reason) {
-  if (!item.is_object()) return Fail(reason, "a tree node is not an object");
-  if (const json* text = Member(item, "t")) {
-    if (!text->is_string()) return Fail(reason, "a text node is not a text");
-    node->type = DomNode::Type::kText;
-    node->text = text->get<std::string>();
-    return true;
-  }
-  if (const json* comment = Member(item, "m")) {
-    if (!comment->is_string()) return Fail(reason, "a comment node is not a text");
-    node->type = DomNode::Type::kComment;
-    node->text = comment->get<std::string>();
-    return true;
-  }
-  const json* tag = Member(item, "e");
-  const json* attributes = Member(item, "a");
-  const json* children = Member(item, "c");
-  if (!tag || !tag->is_string() || tag->get_ref<const std::string&>().empty() || !attributes ||
-      !attributes->is_array() || !children || !children->is_array())
-    return Fail(reason, "an element node lacks its tag, attributes or children");
-  node->type = DomNode::Type::kElement;
-  node->tag = tag->get<std::string>();
-  for (const json& pair : *attributes) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
-      return Fail(reason, "an attribute is not a pair of texts");
-    node->attributes.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
-  }
   return true;
 }
 
@@ -172,38 +142,6 @@ std::optional<std::string> ParseReadyState(const json& result, std::string* reas
   return state;
 }
 
-std::unique_ptr<DomNode> ParseTree(const json& tree, std::string* reason) {
-  auto root = std::make_unique<DomNode>();
-  if (!FillNode(tree, root.get(), reason)) return nullptr;
-  if (root->type != DomNode::Type::kElement) {
-    Fail(reason, "the body is not an element");
-    return nullptr;
-  }
-  struct Pending {
-    const json* source;
-    DomNode* node;
-    int depth;
-  };
-  std::vector<Pending> stack{{&tree, root.get(), 1}};
-  while (!stack.empty()) {
-    Pending current = stack.back();
-    stack.pop_back();
-    if (current.node->type != DomNode::Type::kElement) continue;
-    const json& children = (*current.source)["c"];
-    if (!children.empty() && current.depth >= kMaxTreeDepth) {
-      Fail(reason, "the body is nested too deeply");
-      return nullptr;
-    }
-    for (const json& child : children) {
-      auto node = std::make_unique<DomNode>();
-      if (!FillNode(child, node.get(), reason)) return nullptr;
-      current.node->children.push_back(std::move(node));
-      stack.push_back({&child, current.node->children.back().get(), current.depth + 1});
-    }
-  }
-  return root;
-}
-
 std::optional<FrameSnapshot> ParseSnapshot(const json& result, std::string* reason) {
   FrameSnapshot snapshot;
   const json* token = Member(result, "token");
@@ -227,7 +165,11 @@ std::optional<FrameSnapshot> ParseSnapshot(const json& result, std::string* reas
       if (!ParseControl(item, &controls.emplace_back(), reason)) return std::nullopt;
   }
   if (!body->is_null()) {
-    snapshot.body = ParseTree(*body, reason);
+    if (!body->is_string()) {
+      Fail(reason, "a snapshot's body is not a text");
+      return std::nullopt;
+    }
+    snapshot.body = ParseBodyMarkup(body->get_ref<const std::string&>(), reason);
     if (!snapshot.body) return std::nullopt;
   }
   for (const json& item : *frames) {

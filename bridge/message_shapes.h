@@ -41,7 +41,7 @@ struct FrameSnapshot {
   std::string ready_state;
   long long token = 0;  // names the snapshot in later writes
   std::vector<std::vector<ControlInfo>> forms;
-  std::unique_ptr<DomNode> body;  // null when the document has no body
+  std::unique_ptr<DomNode> body;  // null when the document has no body (see body_markup.h)
   std::vector<FrameRef> frames;
 };
 
@@ -69,10 +69,5 @@ std::optional<ActiveTab> ParseActiveTab(const nlohmann::json& result, std::strin
 std::optional<TabState> ParseTab(const nlohmann::json& result, std::string* reason);
 std::optional<std::string> ParseReadyState(const nlohmann::json& result, std::string* reason);
 std::optional<FrameSnapshot> ParseSnapshot(const nlohmann::json& result, std::string* reason);
-
-// The body tree of a snapshot: {"e": tag, "a": [[name, value]...], "c": [...]}
-// for elements, {"t": text} and {"m": comment}. Walked without recursion;
-// trees deeper than kMaxTreeDepth are refused.
-std::unique_ptr<DomNode> ParseTree(const nlohmann::json& tree, std::string* reason);
 
 }  // namespace kakikomi::bridge

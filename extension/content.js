@@ -16,10 +16,6 @@
   let nextToken = 1;
   const kKeptSnapshots = 4;
 
-  const kNodeElement = 1;
-  const kNodeText = 3;
-  const kNodeComment = 8;
-
   function controlOf(element) {
     const tag = element.localName;
     const control = { tag, type: '', name: '', value: '', maxLength: -1, size: 0 };
@@ -38,30 +34,11 @@
     return control;
   }
 
-  // The body as a plain tree: {e, a, c} elements, {t} texts, {m} comments.
-  // Built without recursion, so very deep markup cannot exhaust the stack.
-  function treeOf(root) {
-    const top = { e: root.localName, a: [], c: [] };
-    const stack = [[root, top]];
-    while (stack.length > 0) {
-      const [node, out] = stack.pop();
-      // <template> keeps its markup in a separate fragment.
-      const source = node.localName === 'template' && node.content ? node.content : node;
-      for (const attribute of node.attributes || []) out.a.push([attribute.name, attribute.value]);
-      for (let child = source.firstChild; child; child = child.nextSibling) {
-        if (child.nodeType === kNodeElement) {
-          const element = { e: child.localName, a: [], c: [] };
-          out.c.push(element);
-          stack.push([child, element]);
-        } else if (child.nodeType === kNodeText) {
-          out.c.push({ t: child.data });
-        } else if (child.nodeType === kNodeComment) {
-          out.c.push({ m: child.data });
-        }
-      }
-    }
-    return top;
-  }
+  // The body as the browser's own XML serialisation: written in native code,
+  // many times faster than a script walking the page, and read back by the
+  // hosts without any of HTML's repairs, so nesting built by scripts stays.
+  // Templates are written with their contents.
+  const serializer = new XMLSerializer();
 
   // Where a frame element's window stands in this window's frames: the
   // service worker turns it into the frame id the extension knows the frame
@@ -116,7 +93,7 @@
       readyState: document.readyState,
       token,
       forms,
-      body: document.body ? treeOf(document.body) : null,
+      body: document.body ? serializer.serializeToString(document.body) : null,
       frames: embeddedObjects(),
     };
   }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bridge/body_markup.h"
 #include "bridge/browser_channel.h"
 #include "bridge/live_document.h"
 #include "bridge/native_messaging.h"
@@ -24,16 +25,6 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
-
-json TreeJson(const DomNode& node) {
-  if (node.type == DomNode::Type::kText) return {{"t", node.text}};
-  if (node.type == DomNode::Type::kComment) return {{"m", node.text}};
-  json attributes = json::array();
-  for (const auto& [name, value] : node.attributes) attributes.push_back({name, value});
-  json children = json::array();
-  for (const auto& child : node.children) children.push_back(TreeJson(*child));
-  return {{"e", node.tag}, {"a", attributes}, {"c", children}};
-}
 
 // What the extension's content script would report for a page file.
 json SnapshotOf(StandaloneDocument& document) {
@@ -64,7 +55,7 @@ json SnapshotOf(StandaloneDocument& document) {
   return {{"readyState", "complete"},
           {"token", 1},
           {"forms", forms},
-          {"body", body ? TreeJson(*body) : json()},
+          {"body", body ? json(bridge::WriteBodyMarkup(*body)) : json()},
           {"frames", frames}};
 }
 

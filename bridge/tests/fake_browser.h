@@ -77,7 +77,7 @@ class FakeBrowser : public BrowserChannel {
 inline nlohmann::json Snapshot(nlohmann::json forms,
                                nlohmann::json frames = nlohmann::json::array(),
                                nlohmann::json body = nullptr) {
-  if (body.is_null()) body = {{"e", "body"}, {"a", nlohmann::json::array()}, {"c", {{{"t", "x"}}}}};
+  if (body.is_null()) body = "<body>x</body>";
   return {{"readyState", "complete"},
           {"token", 7},
           {"forms", forms},

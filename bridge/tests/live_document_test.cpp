@@ -66,8 +66,7 @@ TEST_F(LiveDocumentTest, FrameIdsBeyondThirtyTwoBitsAreFramesLikeAnyOther) {
 // is filled with one look at the tab, one snapshot and one write, and a
 // frame still loading is polled by the snapshot request itself.
 TEST_F(LiveDocumentTest, ALoadedPageCostsThreeRequestsAndALoadingFrameNoExtraOne) {
-  json body = json::parse(R"({"e": "body", "a": [], "c": [{"e": "form", "a": [], "c": [
-      {"t": "パスワード"}, {"e": "input", "a": [["type", "password"], ["name", "pw"]], "c": []}]}]})");
+  json body = R"(<body xmlns="http://www.w3.org/1999/xhtml"><form>パスワード<input type="password" name="pw" /></form></body>)";
   browser_.frames[0].snapshot =
       Snapshot({{Control("input", "password", "pw")}}, json::array(), body);
   RunMain();
@@ -88,8 +87,7 @@ TEST_F(LiveDocumentTest, ALoadedPageCostsThreeRequestsAndALoadingFrameNoExtraOne
 // its write; a first look that is not of a complete document, or not a
 // snapshot at all, leaves the page to be asked as usual.
 TEST_F(LiveDocumentTest, AFirstLookFromTheLoadReportSavesTheTabAndSnapshotRequests) {
-  json body = json::parse(R"({"e": "body", "a": [], "c": [{"e": "form", "a": [], "c": [
-      {"t": "パスワード"}, {"e": "input", "a": [["type", "password"], ["name", "pw"]], "c": []}]}]})");
+  json body = R"(<body xmlns="http://www.w3.org/1999/xhtml"><form>パスワード<input type="password" name="pw" /></form></body>)";
   const json page = Snapshot({{Control("input", "password", "pw")}}, json::array(), body);
   json loading = page;
   loading["readyState"] = "interactive";
@@ -212,8 +210,7 @@ TEST_F(LiveDocumentTest, LargeWriteSetsAreSplitUnderTheMessageLimit) {
 }
 
 TEST_F(LiveDocumentTest, BodyTextAndNamesReachTheEngineAsCp932) {
-  json body = json::parse(R"({"e": "body", "a": [], "c": [
-      {"e": "p", "a": [["class", "x"]], "c": [{"t": "氏名"}]}]})");
+  json body = R"(<body><p class="x">氏名</p></body>)";
   browser_.frames[0].snapshot =
       Snapshot({{Control("input", "text", "お名前")}}, json::array(), body);
   LiveDocumentView view(&browser_);

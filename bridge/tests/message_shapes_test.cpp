@@ -34,12 +34,9 @@ TEST(MessageShapesTest, SnapshotsOfTheWrongShapeAreRefusedWithAReason) {
   with("frame id beyond a script's whole numbers",
        [](json& s) { s["frames"][0]["frameId"] = (1LL << 53) + 1; });
   with("browser flag not boolean", [](json& s) { s["frames"][0]["browser"] = 1; });
-  with("body not an element", [](json& s) { s["body"] = {{"t", "text"}}; });
-  with("attribute not a pair", [](json& s) { s["body"]["a"] = {{"id"}}; });
-  with("child not a node", [](json& s) { s["body"]["c"] = {42}; });
-  with("element without children", [](json& s) {
-    s["body"]["c"] = {{{"e", "p"}, {"a", json::array()}}};
-  });
+  with("body in the old tree form", [](json& s) { s["body"] = {{"e", "body"}}; });
+  with("body not an element", [](json& s) { s["body"] = "text"; });
+  with("body cut short", [](json& s) { s["body"] = "<body><p>x"; });
 
   std::string reason;
   ASSERT_TRUE(ParseSnapshot(good, &reason).has_value()) << reason;
@@ -53,32 +50,6 @@ TEST(MessageShapesTest, SnapshotsOfTheWrongShapeAreRefusedWithAReason) {
     EXPECT_FALSE(ParseSnapshot(c.snapshot, &reason).has_value()) << c.name;
     EXPECT_FALSE(reason.empty()) << c.name;
   }
-}
-
-TEST(MessageShapesTest, TreesKeepOrderAndKindsAndDeepTreesAreRefused) {
-  std::string reason;
-  auto tree = ParseTree(json::parse(R"({"e": "body", "a": [["id", "b"]], "c": [
-      {"t": "one"}, {"m": " note "}, {"e": "td", "a": [["rowspan", "2"]], "c": []}]})"),
-                        &reason);
-  ASSERT_TRUE(tree) << reason;
-  ASSERT_EQ(tree->children.size(), 3u);
-  EXPECT_EQ(tree->attributes[0], (std::pair<std::string, std::string>("id", "b")));
-  EXPECT_EQ(tree->children[0]->type, DomNode::Type::kText);
-  EXPECT_EQ(tree->children[1]->type, DomNode::Type::kComment);
-  EXPECT_EQ(tree->children[1]->text, " note ");
-  EXPECT_EQ(tree->children[2]->tag, "td");
-
-  auto nested = [](int depth) {
-    json root = {{"e", "div"}, {"a", json::array()}, {"c", json::array()}};
-    json* at = &root;
-    for (int i = 1; i < depth; ++i) {
-      (*at)["c"].push_back({{"e", "div"}, {"a", json::array()}, {"c", json::array()}});
-      at = &(*at)["c"][0];
-    }
-    return root;
-  };
-  EXPECT_TRUE(ParseTree(nested(kMaxTreeDepth), &reason));
-  EXPECT_FALSE(ParseTree(nested(kMaxTreeDepth + 1), &reason));
 }
 
 TEST(MessageShapesTest, RepliesAndStartMessages) {

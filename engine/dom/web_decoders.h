@@ -15,4 +15,7 @@ namespace kakikomi {
 // other encoding, leaving `utf8` alone.
 bool DecodeAsBrowser(std::string_view bytes, std::string_view encoding, std::string* utf8);
 
+// Appends the UTF-8 bytes of the character `c`.
+void AppendUtf8(std::string& out, char32_t c);
+
 }  // namespace kakikomi

@@ -124,8 +124,7 @@ json AnswerFor(const json& request) {
   if (op == "snapshot") {
     json input = {{"tag", "input"}, {"type", "password"}, {"name", "pw"},
                   {"value", ""},    {"maxLength", -1},    {"size", 20}};
-    json body = json::parse(R"({"e": "body", "a": [], "c": [{"e": "form", "a": [], "c": [
-        {"t": "パスワード"}, {"e": "input", "a": [["type", "password"], ["name", "pw"]], "c": []}]}]})");
+    json body = R"(<body><form>パスワード<input type="password" name="pw" /></form></body>)";
     return Ok({{"readyState", "complete"},
                {"token", request["tab"]},
                {"forms", {{input}}},

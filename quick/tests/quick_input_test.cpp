@@ -44,9 +44,8 @@ class QuickInputTest : public ::testing::Test {
     fs::create_directories(program_ = root_ + "/program/");
     SetHakobuneHome(root_ + "/home");
     SetProgramFolder(program_);
-    const nlohmann::json body = nlohmann::json::parse(R"({"e": "body", "a": [], "c": [
-        {"e": "form", "a": [], "c": [{"t": "パスワード"},
-            {"e": "input", "a": [["type", "password"], ["name", "pw"]], "c": []}]}]})");
+    const nlohmann::json body =
+        R"(<body><form>パスワード<input type="password" name="pw" /></form></body>)";
     browser_.frames[0].snapshot =
         Snapshot({{Control("input", "password", "pw")}}, nlohmann::json::array(), body);
   }
