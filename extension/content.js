@@ -159,6 +159,33 @@
     ping: () => ({}),
   };
 
+  // While the main program fills pages as they load, the top document sends
+  // its snapshot itself the moment its loading ends, after the page's own
+  // load handlers: waiting for the browser to report the load and then to
+  // be asked would cost the fill two trips through a renderer still busy
+  // with the page. The service worker keeps the switch in local storage.
+  if (window.top === window) {
+    const api = globalThis.browser || chrome;
+    let pushSnapshots = false;
+    api.storage.local.get('autoInputSnapshots').then((stored) => {
+      pushSnapshots = stored.autoInputSnapshots === true;
+    }, () => {});
+    api.storage.onChanged.addListener((changes, area) => {
+      if (area === 'local' && changes.autoInputSnapshots)
+        pushSnapshots = changes.autoInputSnapshots.newValue === true;
+    });
+    window.addEventListener('pageshow', (event) => {
+      if (!pushSnapshots || event.persisted || document.prerendering) return;
+      let taken;
+      try {
+        taken = snapshot({});
+      } catch (e) {
+        return;  // the browser's own report still comes
+      }
+      api.runtime.sendMessage({ channel: 'hakobune', type: 'loaded', snapshot: taken }).catch(() => {});
+    });
+  }
+
   chrome.runtime.onMessage.addListener((message, sender, sendResponse) => {
     // Only the extension's own service worker talks to this script; messages
     // from other frames' content scripts carry a tab and are ignored.

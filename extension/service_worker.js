@@ -248,7 +248,7 @@ function connectRelay() {
     const error = disconnectReason(port);
     if (relay === port) {
       relay = null;
-      relaySnapshots = false;
+      setRelaySnapshots(false);
     }
     relayEnded(Date.now() - since, error);
   });
@@ -282,8 +282,15 @@ async function answerActiveTab() {
 // that connects; a new relay starts without it.
 let relaySnapshots = false;
 
+// Top documents push their snapshots while this is stored on.
+function setRelaySnapshots(on) {
+  if (relaySnapshots === on) return;
+  relaySnapshots = on;
+  api.storage.local.set({ autoInputSnapshots: on }).catch(() => {});
+}
+
 function relayNotice(message) {
-  if (message.type === 'autoInput') relaySnapshots = message.on === true;
+  if (message.type === 'autoInput') setRelaySnapshots(message.on === true);
   else log('ignored a notice of unknown type from the main program');
 }
 
@@ -310,9 +317,19 @@ function tabCompletes(tabId, ms) {
   return { done, cancel: () => finish(false) };
 }
 
-async function loadReport(tabId) {
+// `pushed`: the snapshot the top document sent as it finished loading. A
+// loaded top document without frames is the whole tab, complete, whatever
+// the tab's status says a moment before the browser updates it.
+async function loadReport(tabId, pushed) {
   const report = { type: 'loaded', tab: tabId };
   if (!relaySnapshots) return report;
+  if (pushed) {
+    const frames = await resolveFrameIds(tabId, 0, pushed.snapshot.frames);
+    let state = { ok: true, result: { status: 'complete', url: pushed.url } };
+    if (frames.some((f) => f.browser)) state = await answerTab(tabId);
+    if (!state.ok) return report;
+    return Object.assign(report, { state: state.result, snapshot: { ...pushed.snapshot, frames } });
+  }
   const completes = tabCompletes(tabId, kTabCompleteWait);
   let [state, snapshot] = await Promise.all([
     answerTab(tabId), answer(tabId, { op: 'snapshot', frame: 0, whenComplete: true })]);
@@ -322,8 +339,8 @@ async function loadReport(tabId) {
   return report;
 }
 
-async function reportLoaded(port, tabId) {
-  const report = await loadReport(tabId);
+async function reportLoaded(port, tabId, pushed) {
+  const report = await loadReport(tabId, pushed);
   if (relay !== port) return;
   try {
     port.postMessage(report);
@@ -363,12 +380,38 @@ async function relayRequest(port, request) {
 // Every top-level page that finishes loading is reported; the main program
 // decides whether automatic input fills it. Prerendered pages are not shown
 // yet, and browser pages hold nothing to fill.
+// Each document is reported once, by whichever comes first: its own
+// snapshot or the browser's word that it has loaded. Documents are told
+// apart by the id Chromium gives them, in Firefox by their address.
+const reportedDocuments = new Map();
+
+function claimReport(tabId, documentKey) {
+  if (reportedDocuments.get(tabId) === documentKey) return false;
+  reportedDocuments.set(tabId, documentKey);
+  return true;
+}
+
+api.webNavigation.onCommitted.addListener((details) => {
+  if (details.frameId === 0) reportedDocuments.delete(details.tabId);
+});
+api.tabs.onRemoved.addListener((tabId) => reportedDocuments.delete(tabId));
+
 api.webNavigation.onCompleted.addListener((details) => {
   if (details.frameId !== 0 || details.tabId < 0) return;
   if (!isShownDocument(details)) return;
   if (!/^(https?|file):/.test(details.url)) return;
   const port = connectRelay();
-  if (port) reportLoaded(port, details.tabId);
+  if (port && claimReport(details.tabId, details.documentId || details.url)) reportLoaded(port, details.tabId);
+});
+
+api.runtime.onMessage.addListener((message, sender) => {
+  if (!message || message.channel !== 'hakobune' || message.type !== 'loaded') return false;
+  if (sender.id !== api.runtime.id || !sender.tab || sender.frameId !== 0) return false;
+  if (!/^(https?|file):/.test(sender.url || '') || !message.snapshot) return false;
+  const port = connectRelay();
+  if (!port || !relaySnapshots || !claimReport(sender.tab.id, sender.documentId || sender.url)) return false;
+  reportLoaded(port, sender.tab.id, { snapshot: message.snapshot, url: sender.url });
+  return false;
 });
 
 api.windows.onFocusChanged.addListener((windowId) => {

@@ -90,15 +90,26 @@ describe('automatic input on at start', () => {
   });
 
   test('pages that load are filled as the stand-alone fill does', { timeout: 60000 }, async () => {
+    const start = program.stderr().length;
+    const tabs = [];
     for (const [name, file] of pages) {
       const from = program.stderr().length;
       const { page, tab } = await load(browser, name);
+      tabs.push(tab);
       try {
         await fillEnded(program, tab, from);
         assert.deepEqual(await live.pageWrites(page), live.standaloneWrites(file, profileFile), name);
       } finally {
         await page.close();
       }
+    }
+    // The page's own snapshot and the browser's word that it has loaded
+    // race each other: one report, with its first look, comes of the two.
+    const said = program.stderr().slice(start);
+    for (const tab of tabs) {
+      const reports = said.match(new RegExp(`trace \\S+ report \\d+/${tab} .*`, 'g')) || [];
+      assert.equal(reports.length, 1, `reports of tab ${tab}: ${reports.join(' | ')}`);
+      assert.match(reports[0], /with its first look/);
     }
   });
 
