@@ -8,8 +8,9 @@
 //   back, with the program's traced hops broken down.
 // Prints the medians and their ratios.
 //
-//   node bench/live_latency.mjs BUILD_DIR [RUNS] [auto]
-// (with `auto`, automatic input only)
+//   node bench/live_latency.mjs BUILD_DIR [RUNS] [auto|all] [SESSIONS]
+// (with `auto`, automatic input only; RUNS page loads per browser session,
+// SESSIONS sessions of automatic input and of its round trip, default 3)
 import fs from 'node:fs';
 import path from 'node:path';
 import * as live from '../tests/live/harness.mjs';
@@ -17,6 +18,7 @@ import * as live from '../tests/live/harness.mjs';
 const build = path.resolve(process.argv[2] || 'build');
 const runs = Number(process.argv[3] || 7);
 const autoOnly = process.argv[4] === 'auto';
+const sessions = Number(process.argv[5] || 3);
 live.useBuild(build);
 for (const program of [live.hayatePath, live.reportPath, live.bridgePath, live.clientPath, live.mainProgramPath]) {
   if (!fs.existsSync(program)) {
@@ -58,7 +60,7 @@ async function measure(host, env, withValues) {
       await live.quickInput(browser, tabId, 60000);
       const end = withValues ? await page.evaluate(() => window.lastChange) : Date.now();
       if (withValues && !end) throw new Error('the form received no value');
-      if (run > 0) times.push(end - start);  // the first run warms the caches
+      if (run > 0) times.push(Math.round(end - start));  // the first run warms the caches
       await page.close();
     }
   } finally {
@@ -72,6 +74,7 @@ async function measure(host, env, withValues) {
 function hops(traces) {
   const names = ['report', 'fill starts', 'asked write', 'answer'];
   const out = {};
+  if (!('fill starts' in traces[0])) return { 'load -> report': median(traces.map((t) => Math.round(t.report - t.loaded))) };
   for (let i = 1; i < names.length; ++i) {
     out[`${names[i - 1]} -> ${names[i]}`] = median(traces.map((t) => t[names[i]] - t[names[i - 1]]).map(Math.round));
   }
@@ -152,7 +155,7 @@ async function measureAutoInput(home, mode) {
     fs.rmSync(runtimeDir, { recursive: true, force: true });
     fs.rmSync(configDir, { recursive: true, force: true });
   }
-  return { times, hops: traces.length ? hops(traces) : { 'load -> report': median(reports) } };
+  return { times, traces: traces.length ? traces : reports.map((report) => ({ loaded: 0, report })) };
 }
 
 const home = live.storeProfile({ SeiKanji: '山田', MeiKanji: '花子', LoginPassword: 'bench-pass' });
@@ -166,14 +169,26 @@ try {
     console.log(`do-nothing round trip (same path):       median ${median(trip)} ms  [${trip.join(', ')}]`);
     console.log(`ratio: ${(median(fill) / median(trip)).toFixed(2)}`);
   }
-  const auto = await measureAutoInput(home, 'fill');
-  const ping = await measureAutoInput(home, 'ping');
+  // Sessions of either kind alternate, so that a slow spell of the machine
+  // or the browser's caches warming over the run weigh on both alike.
+  const auto = { times: [], traces: [] };
+  const ping = { times: [], traces: [] };
+  const rounds = [];
+  for (let round = 0; round < sessions; ++round) {
+    const a = await measureAutoInput(home, 'fill');
+    const p = await measureAutoInput(home, 'ping');
+    for (const [into, from] of [[auto, a], [ping, p]]) {
+      into.times.push(...from.times);
+      into.traces.push(...from.traces);
+    }
+    rounds.push((median(a.times) / median(p.times)).toFixed(2));
+  }
   const m = (r) => median(r.times);
   console.log(`load to values (automatic input, hakobune running): median ${m(auto)} ms  [${auto.times.join(', ')}]`);
   console.log(`load to a do-nothing round trip (same path):       median ${m(ping)} ms  [${ping.times.join(', ')}]`);
-  console.log(`ratio: ${(m(auto) / m(ping)).toFixed(2)}`);
-  console.log(`where the fill's time goes (medians, ms): ${JSON.stringify(auto.hops)}`);
-  console.log(`and the round trip's: ${JSON.stringify(ping.hops)}`);
+  console.log(`ratio: ${(m(auto) / m(ping)).toFixed(2)} (each pair of sessions: ${rounds.join(', ')})`);
+  console.log(`where the fill's time goes (medians, ms): ${JSON.stringify(hops(auto.traces))}`);
+  console.log(`and the round trip's: ${JSON.stringify(hops(ping.traces))}`);
 } finally {
   fs.rmSync(home, { recursive: true, force: true });
 }
