@@ -282,7 +282,11 @@ async function answerActiveTab() {
 // that connects; a new relay starts without it.
 let relaySnapshots = false;
 
-// Top documents push their snapshots while this is stored on.
+// Top documents push their snapshots while this is stored on. A worker
+// that starts has no relay yet: a switch left on by the last one would only
+// make every page take a snapshot for nothing.
+api.storage.local.set({ autoInputSnapshots: false }).catch(() => {});
+
 function setRelaySnapshots(on) {
   if (relaySnapshots === on) return;
   relaySnapshots = on;

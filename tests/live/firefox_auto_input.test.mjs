@@ -66,6 +66,9 @@ async function loadAndFill(name) {
   await tab.goto(server.url(name));
   const id = await browser.tabIdOf(tab);
   await client.next((e) => e.event === 'filled' && e.tab === id, 30000, from);
+  // The page's own snapshot and the browser's word that it has loaded race
+  // each other; only one of them makes a report.
+  assert.equal(client.events.slice(from).filter((e) => e.event === 'report' && e.tab === id).length, 1);
   return tab;
 }
 
