@@ -25,22 +25,28 @@ const Command kCommands[] = {
     {"browser", kakikomi::cli::RunBrowser, "browser register [--host PATH] | unregister"},
 };
 
-void PrintUsage() {
-  std::fprintf(stderr, "usage: kakikomi COMMAND [options]\n");
-  for (const Command& command : kCommands) std::fprintf(stderr, "  kakikomi %s\n", command.usage);
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to, "usage: kakikomi COMMAND [options]\n");
+  for (const Command& command : kCommands) std::fprintf(to, "  kakikomi %s\n", command.usage);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    PrintUsage();
+    PrintUsage(stderr);
     return 2;
+  }
+  // Asked for, the usage is the answer: on stdout, and a success.
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+      std::strcmp(argv[1], "help") == 0) {
+    PrintUsage(stdout);
+    return 0;
   }
   std::vector<std::string> args(argv + 2, argv + argc);
   for (const Command& command : kCommands)
     if (std::strcmp(argv[1], command.name) == 0) return command.run(args);
   std::fprintf(stderr, "kakikomi: unknown command '%s'\n", argv[1]);
-  PrintUsage();
+  PrintUsage(stderr);
   return 2;
 }

@@ -102,6 +102,21 @@ class BadInputTest : public data_testing::StorageTest {
 
 const char* const kNotInputs[] = {"missing", "folder", "empty", "binary"};
 
+// Asking for the usage is no mistake: it goes to stdout with success, while
+// no command at all is one.
+TEST_F(BadInputTest, TheUsageAskedForIsASuccessAndNoCommandIsNot) {
+  for (const char* asked : {"--help", "-h", "help"}) {
+    const Result result = Run(asked);
+    EXPECT_EQ(result.status, 0) << asked;
+    EXPECT_EQ(result.out.rfind("usage: kakikomi COMMAND", 0), 0u) << asked;
+    EXPECT_EQ(result.err, "") << asked;
+  }
+  const Result none = Run("");
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_NE(none.err.find("usage: kakikomi COMMAND"), std::string::npos);
+}
+
 TEST_F(BadInputTest, PageFilesThatAreNoPages) {
   const std::string profile = Q(HAKOBUNE_SOURCE_DIR "/examples/profile.json");
   for (const char* page : kNotInputs) {
