@@ -12,7 +12,30 @@
 #include "bridge/bridge_log.h"
 #include "engine/data/storage_paths.h"
 
+namespace {
+
+// Answered before Qt starts, so that it needs no display.
+bool AsksForUsage(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (AsksForUsage(argc, argv)) {
+    std::printf(
+        "usage: hakobune [--home DIR]\n"
+        "  Shows the always-on-top dialog that fills the browser's page with a stored\n"
+        "  profile, and fills pages as they load while automatic input is on.\n"
+        "  --home DIR   keep the profiles and settings in DIR (also HAKOBUNE_HOME)\n"
+        "  hakobune uninstall   removes the browser registration, the stored profiles\n"
+        "                       and the settings\n");
+    return 0;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName("hakobune");
   // The browser link's reasons and traces say whose they are.

@@ -1,5 +1,5 @@
 // The hakobune program as a process: one instance per user, the uninstall
-// start, and a bad command line.
+// start, the usage, and a bad command line.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -170,6 +170,22 @@ TEST_F(ProgramTest, UninstallWhileTheProgramRunsRemovesNothing) {
   close(fd);
   EXPECT_NE(error.find("応募手帖のアンインストールに失敗しました。"), std::string::npos) << error;
   EXPECT_TRUE(fs::exists(data / "reg_1.dat"));
+}
+
+// The usage is answered without a display and without taking the instance.
+TEST_F(ProgramTest, HelpPrintsTheUsageAndStartsNothing) {
+  Prepare(first_);
+  QProcessEnvironment env = first_.processEnvironment();
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.remove("DISPLAY");
+  first_.setProcessEnvironment(env);
+  first_.setArguments(Home() << "--help");
+  first_.start();
+  ASSERT_TRUE(first_.waitForFinished(10'000));
+  EXPECT_EQ(first_.exitCode(), 0) << first_.readAllStandardError().toStdString();
+  EXPECT_EQ(first_.readAllStandardOutput().toStdString().rfind("usage: hakobune", 0), 0u);
+  EXPECT_FALSE(fs::exists(root_ / "runtime" / "Kazaguruma.HOSHIZORA"));
+  EXPECT_FALSE(fs::exists(root_ / "home"));
 }
 
 TEST_F(ProgramTest, HomeWithoutAFolderIsRefusedInOneLine) {
