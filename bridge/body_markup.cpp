@@ -1,5 +1,7 @@
 #include "bridge/body_markup.h"
 
+#include <charconv>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -28,19 +30,21 @@ char32_t NumericCharacter(std::string_view body) {
   if (body.size() < 2 || body[0] != '#') return 0;
   const bool hex = body[1] == 'x' || body[1] == 'X';
   const std::string_view digits = body.substr(hex ? 2 : 1);
-  if (digits.empty() || digits.size() > 8) return 0;
-  char32_t value = 0;
-  for (char c : digits) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return 0;
-    value = value * (hex ? 16 : 10) + digit;
-  }
-  if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0xFFFD;
+  uint32_t value = 0;
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+  if (digits.empty() || error == std::errc::invalid_argument ||
+      end != digits.data() + digits.size())
+    return 0;
+  if (error != std::errc() || value == 0 || value > 0x10FFFF ||
+      (value >= 0xD800 && value <= 0xDFFF))
+    return 0xFFFD;
   return value;
 }
+
+// The named references the serialiser writes.
+constexpr std::pair<std::string_view, char32_t> kNamedReferences[] = {
+    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
 
 // `text` with the serialiser's references replaced by their characters; an
 // ampersand that starts none stays as it is.
@@ -60,11 +64,8 @@ std::string Unescape(std::string_view text) {
     }
     const std::string_view body = text.substr(amp + 1, semicolon - amp - 1);
     char32_t c = NumericCharacter(body);
-    if (body == "amp") c = '&';
-    else if (body == "lt") c = '<';
-    else if (body == "gt") c = '>';
-    else if (body == "quot") c = '"';
-    else if (body == "apos") c = '\'';
+    for (const auto& [name, character] : kNamedReferences)
+      if (body == name) c = character;
     if (c == 0) {
       out += '&';
       continue;
@@ -170,9 +171,10 @@ class MarkupReader {
   // joins it, as the page's own adjacent texts were joined when written.
   void AppendText(std::string_view raw, bool escaped) {
     DomNode* parent = open_.back();
-    DomNode* node = !parent->children.empty() && parent->children.back()->type == DomNode::Type::kText
-                        ? parent->children.back().get()
-                        : Append(DomNode::Type::kText);
+    DomNode* node =
+        !parent->children.empty() && parent->children.back()->type == DomNode::Type::kText
+            ? parent->children.back().get()
+            : Append(DomNode::Type::kText);
     node->text += escaped ? Unescape(raw) : std::string(raw);
   }
 
@@ -243,11 +245,16 @@ class MarkupReader {
 
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
   for (char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"' && attribute) out += "&quot;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '"' && attribute)
+      out += "&quot;";
+    else
+      out += c;
   }
 }
 

@@ -66,7 +66,8 @@ TEST_F(LiveDocumentTest, FrameIdsBeyondThirtyTwoBitsAreFramesLikeAnyOther) {
 // is filled with one look at the tab, one snapshot and one write, and a
 // frame still loading is polled by the snapshot request itself.
 TEST_F(LiveDocumentTest, ALoadedPageCostsThreeRequestsAndALoadingFrameNoExtraOne) {
-  json body = R"(<body xmlns="http://www.w3.org/1999/xhtml"><form>パスワード<input type="password" name="pw" /></form></body>)";
+  json body =
+      R"(<body xmlns="http://www.w3.org/1999/xhtml"><form>パスワード<input type="password" name="pw" /></form></body>)";
   browser_.frames[0].snapshot =
       Snapshot({{Control("input", "password", "pw")}}, json::array(), body);
   RunMain();
@@ -87,7 +88,8 @@ TEST_F(LiveDocumentTest, ALoadedPageCostsThreeRequestsAndALoadingFrameNoExtraOne
 // its write; a first look that is not of a complete document, or not a
 // snapshot at all, leaves the page to be asked as usual.
 TEST_F(LiveDocumentTest, AFirstLookFromTheLoadReportSavesTheTabAndSnapshotRequests) {
-  json body = R"(<body xmlns="http://www.w3.org/1999/xhtml"><form>パスワード<input type="password" name="pw" /></form></body>)";
+  json body =
+      R"(<body xmlns="http://www.w3.org/1999/xhtml"><form>パスワード<input type="password" name="pw" /></form></body>)";
   const json page = Snapshot({{Control("input", "password", "pw")}}, json::array(), body);
   json loading = page;
   loading["readyState"] = "interactive";
