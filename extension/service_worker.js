@@ -327,18 +327,18 @@ function tabCompletes(tabId, ms) {
 async function loadReport(tabId, pushed) {
   const report = { type: 'loaded', tab: tabId };
   if (!relaySnapshots) return report;
-  const completes = tabCompletes(tabId, kTabCompleteWait);
-  let state;
-  let snapshot;
+  let frames = null;
   if (pushed) {
-    const frames = await resolveFrameIds(tabId, 0, pushed.snapshot.frames);
-    snapshot = { ok: true, result: { ...pushed.snapshot, frames } };
-    state = frames.some((f) => f.browser) ? await answerTab(tabId)
-      : { ok: true, result: { status: 'complete', url: pushed.url } };
-  } else {
-    [state, snapshot] = await Promise.all([
-      answerTab(tabId), answer(tabId, { op: 'snapshot', frame: 0, whenComplete: true })]);
+    frames = await resolveFrameIds(tabId, 0, pushed.snapshot.frames);
+    if (!frames.some((f) => f.browser)) {
+      return Object.assign(report, { state: { status: 'complete', url: pushed.url },
+        snapshot: { ...pushed.snapshot, frames } });
+    }
   }
+  const completes = tabCompletes(tabId, kTabCompleteWait);
+  let [state, snapshot] = await Promise.all([answerTab(tabId), pushed
+    ? { ok: true, result: { ...pushed.snapshot, frames } }
+    : answer(tabId, { op: 'snapshot', frame: 0, whenComplete: true })]);
   if (state.ok && state.result.status !== 'complete' && await completes.done) state = await answerTab(tabId);
   completes.cancel();
   if (state.ok && snapshot.ok) Object.assign(report, { state: state.result, snapshot: snapshot.result });
