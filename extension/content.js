@@ -163,25 +163,18 @@
   // its snapshot itself the moment its loading ends, after the page's own
   // load handlers: waiting for the browser to report the load and then to
   // be asked would cost the fill two trips through a renderer still busy
-  // with the page. The service worker keeps the switch in local storage.
+  // with the page. push_snapshots.js, which the service worker registers
+  // only then, says so.
   if (window.top === window) {
-    const api = globalThis.browser || chrome;
-    let pushSnapshots = false;
-    api.storage.local.get('autoInputSnapshots').then((stored) => {
-      pushSnapshots = stored.autoInputSnapshots === true;
-    }, () => {});
-    api.storage.onChanged.addListener((changes, area) => {
-      if (area === 'local' && changes.autoInputSnapshots)
-        pushSnapshots = changes.autoInputSnapshots.newValue === true;
-    });
     window.addEventListener('pageshow', (event) => {
-      if (!pushSnapshots || event.persisted || document.prerendering) return;
+      if (!globalThis.__hakobunePushSnapshots || event.persisted || document.prerendering) return;
       let taken;
       try {
         taken = snapshot({});
       } catch (e) {
         return;  // the browser's own report still comes
       }
+      const api = globalThis.browser || chrome;
       api.runtime.sendMessage({ channel: 'hakobune', type: 'loaded', snapshot: taken }).catch(() => {});
     });
   }

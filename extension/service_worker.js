@@ -282,15 +282,37 @@ async function answerActiveTab() {
 // that connects; a new relay starts without it.
 let relaySnapshots = false;
 
-// Top documents push their snapshots while this is stored on. A worker
-// that starts has no relay yet: a switch left on by the last one would only
-// make every page take a snapshot for nothing.
-api.storage.local.set({ autoInputSnapshots: false }).catch(() => {});
+// Top documents push their snapshots while push_snapshots.js is registered.
+// Registered only for this browser session; a worker that starts has no
+// relay yet, so it takes away what the last one may have left.
+const kPushScript = {
+  id: 'hakobune-push-snapshots',
+  js: ['push_snapshots.js'],
+  matches: ['<all_urls>'],
+  runAt: 'document_start',
+  allFrames: false,
+  persistAcrossSessions: false,
+};
+let pushScriptChange = Promise.resolve();
+
+function setPushScript(on) {
+  pushScriptChange = pushScriptChange.then(async () => {
+    try {
+      const registered = await api.scripting.getRegisteredContentScripts({ ids: [kPushScript.id] });
+      if (registered.length > 0 && !on) await api.scripting.unregisterContentScripts({ ids: [kPushScript.id] });
+      if (registered.length === 0 && on) await api.scripting.registerContentScripts([kPushScript]);
+    } catch (e) {
+      log('cannot switch the pages\' own snapshots:', e);
+    }
+  });
+}
+setPushScript(false);
 
 function setRelaySnapshots(on) {
   if (relaySnapshots === on) return;
   relaySnapshots = on;
-  api.storage.local.set({ autoInputSnapshots: on }).catch(() => {});
+  setPushScript(on);
+  watchReportedDocuments(on);
 }
 
 function relayNotice(message) {
@@ -386,20 +408,30 @@ async function relayRequest(port, request) {
 // Every top-level page that finishes loading is reported; the main program
 // decides whether automatic input fills it. Prerendered pages are not shown
 // yet, and browser pages hold nothing to fill.
-// Each document is reported once, by whichever comes first: its own
-// snapshot or the browser's word that it has loaded. Documents are told
-// apart by the id Chromium gives them, in Firefox by their address.
+// While pages send their own snapshots, each document is reported once, by
+// whichever comes first: its snapshot or the browser's word that it has
+// loaded. Documents are told apart by the id the browser gives them, or by
+// their address where it gives none (older Firefox), which a new document
+// in the tab frees again. Nothing of this runs while automatic input is off.
 const reportedDocuments = new Map();
 
 function claimReport(tabId, documentKey) {
+  if (!relaySnapshots) return true;
   if (reportedDocuments.get(tabId) === documentKey) return false;
   reportedDocuments.set(tabId, documentKey);
   return true;
 }
 
-api.webNavigation.onCommitted.addListener((details) => {
+function forgetReportedDocument(details) {
   if (details.frameId === 0) reportedDocuments.delete(details.tabId);
-});
+}
+
+function watchReportedDocuments(on) {
+  reportedDocuments.clear();
+  if (on) api.webNavigation.onCommitted.addListener(forgetReportedDocument);
+  else api.webNavigation.onCommitted.removeListener(forgetReportedDocument);
+}
+
 api.tabs.onRemoved.addListener((tabId) => reportedDocuments.delete(tabId));
 
 api.webNavigation.onCompleted.addListener((details) => {

@@ -76,7 +76,7 @@ check_tree() {
 
   # The extension and every icon its manifest names.
   local extension=$prefix/share/hakobune/extension
-  for file in manifest.json service_worker.js browser_api.js content.js; do
+  for file in manifest.json service_worker.js browser_api.js content.js push_snapshots.js; do
     [ -f "$extension/$file" ] || fail "the extension has no $file"
   done
   # The help pages, where the installed hakobune looks for them.

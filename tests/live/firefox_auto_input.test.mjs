@@ -85,6 +85,24 @@ for (const [name, file] of pages) {
   });
 }
 
+// The same address loaded again in its tab is a new page, and is filled
+// again.
+test('a page loaded again in its tab is filled again', { timeout: 60000 }, async () => {
+  await switchTo('on');
+  const tab = await loadAndFill('earlier/login.html');
+  try {
+    const id = await browser.tabIdOf(tab);
+    const from = client.events.length;
+    await tab.goto(server.url('earlier/login.html'));
+    await client.next((e) => e.event === 'filled' && e.tab === id, 30000, from);
+    assert.equal(client.events.slice(from).filter((e) => e.event === 'report' && e.tab === id).length, 1);
+    assert.deepEqual(await ff.pageWrites(tab),
+      live.standaloneWrites(path.join(earlierPages, 'login.html'), profileFile));
+  } finally {
+    await tab.close();
+  }
+});
+
 test('with automatic input stopped a loading page gets nothing', { timeout: 60000 }, async () => {
   await switchTo('off');
   const from = client.events.length;
