@@ -7,6 +7,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "hook/x11_desktop.h"
+
 namespace kakikomi::hook {
 namespace {
 
@@ -16,12 +18,7 @@ constexpr unsigned int kAnyButton =
 bool WaitForButtonsUp(Display* display) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   for (;;) {
-    Window root, child;
-    int root_x, root_y, x, y;
-    unsigned int buttons = 0;
-    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &x, &y,
-                  &buttons);
-    if ((buttons & kAnyButton) == 0) return true;
+    if ((QueryPointer(display).buttons & kAnyButton) == 0) return true;
     if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -30,7 +27,7 @@ bool WaitForButtonsUp(Display* display) {
 }  // namespace
 
 bool PressControlV() {
-  Display* display = XOpenDisplay(nullptr);
+  Display* display = OpenDesktopDisplay();
   if (!display) return false;
   bool pressed = false;
   int event = 0, error = 0, major = 0, minor = 0;

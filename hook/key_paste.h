@@ -6,8 +6,8 @@ namespace kakikomi::hook {
 
 // Waits until no pointer button is held, so that the click that chose the
 // field is over, then presses Control, V, releases V, Control. False where
-// there is no X11 display or no XTest, or a button is still held after a
-// few seconds.
+// there is no X11 display or no XTest, in a Wayland session, or when a
+// button is still held after a few seconds.
 bool PressControlV();
 
 }  // namespace kakikomi::hook

@@ -10,10 +10,12 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 
+#include "hook/x11_desktop.h"
+
 namespace kakikomi::hook {
 
 std::unique_ptr<PointerWatcher> PointerWatcher::Start(Sink sink) {
-  Display* display = XOpenDisplay(nullptr);
+  Display* display = OpenDesktopDisplay();
   if (!display) return nullptr;
   int opcode = 0, first_event = 0, first_error = 0;
   int major = 2, minor = 1;
@@ -81,7 +83,7 @@ void PointerWatcher::Run() {
 
 void PointerWatcher::Handle(XEvent& event, bool& moved) {
   if (event.type == MappingNotify) {
-    if (event.xmapping.request != MappingModifier) XRefreshKeyboardMapping(&event.xmapping);
+    if (event.xmapping.request == MappingKeyboard) XRefreshKeyboardMapping(&event.xmapping);
     ReadMappings();
     return;
   }
@@ -99,7 +101,7 @@ void PointerWatcher::Handle(XEvent& event, bool& moved) {
       moved = true;
       break;
     case XI_RawButtonPress:
-      // Buttons 4 and up are the wheel and side buttons: not a click.
+      // The middle button, the wheel (4 to 7) and side buttons do nothing.
       if (const int button = LogicalButton(raw->detail); button == Button1)
         report(PointerAction::kClick);
       else if (button == Button3)
@@ -114,12 +116,8 @@ void PointerWatcher::Handle(XEvent& event, bool& moved) {
 
 // Raw events carry no position: the pointer is asked where it is now.
 QPoint PointerWatcher::Where() const {
-  Window root, child;
-  int root_x = 0, root_y = 0, x = 0, y = 0;
-  unsigned int buttons = 0;
-  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &root_x, &root_y, &x, &y,
-                &buttons);
-  return {root_x, root_y};
+  const PointerState pointer = QueryPointer(display_);
+  return {pointer.x, pointer.y};
 }
 
 void PointerWatcher::ReadMappings() {

@@ -55,19 +55,21 @@ class CSystemHook {
 
   // Starts watching the pointer system-wide (X11, XInput 2 raw events, no
   // grab) and posts PointerEvents: kClipClickMessage on every left-button
-  // press anywhere (to palette and tag window), kClipMoveMessage on pointer
-  // motion (to the tag window), kClipCancelMessage on a right-button press or
-  // Escape (to the palette). Returns false, posting nothing, where the
-  // pointer cannot be watched (no X11 display, no XInput 2): the palette then
-  // offers drag and drop. Replaces an earlier hook. Either receiver may be
-  // null; a receiver that is destroyed gets nothing more.
+  // press anywhere, the palette's own window included (to palette and tag
+  // window), kClipMoveMessage on pointer motion (to the tag window),
+  // kClipCancelMessage on a right-button press or Escape (to the palette).
+  // Returns false, posting nothing, where the pointer cannot be watched (no
+  // X11 display, no XInput 2, a Wayland session): the palette then offers
+  // drag and drop. Replaces an earlier hook. Either receiver may be null; a
+  // receiver that is destroyed gets nothing more.
   static bool SetClipBoardHook(QObject* palette, QObject* tag_window);
   // No more events once it returns; harmless when none is set.
   static void UnSetClipBoardHook();
   // Presses Control down, V down, V up, Control up with XTest into whatever
   // window has the focus, after the pointer buttons are released. Blocking:
   // call it from a short worker thread. Returns false where it cannot (no
-  // X11 display or no XTest, or a button still held after a few seconds).
+  // X11 display, no XTest, a Wayland session, or a button still held after
+  // a few seconds).
   static bool PasteClipboard();
 };
 

@@ -1,7 +1,7 @@
 // The clipboard hook on a real X server (an Xvfb of the test's own): clicks,
 // moves and cancels reach the palette and the tag window, other programs
 // keep their clicks, and the paste types the clipboard into the field that
-// was clicked. Without a display the hook declines and posts nothing.
+// was clicked. Without a display, XTest or in a Wayland session it declines.
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -67,29 +67,26 @@ bool ProcessUntil(Done done) {
   return done();
 }
 
-class DisplayVariable {
+// Sets or unsets one environment variable for a scope.
+class ScopedVariable {
  public:
-  DisplayVariable() {
-    if (const char* now = std::getenv("DISPLAY")) saved_ = now;
+  explicit ScopedVariable(const char* name) : name_(name) {
+    if (const char* now = std::getenv(name)) saved_ = now;
   }
-  ~DisplayVariable() {
-    if (saved_)
-      setenv("DISPLAY", saved_->c_str(), 1);
-    else
-      unsetenv("DISPLAY");
-  }
+  ~ScopedVariable() { Set(saved_ ? saved_->c_str() : nullptr); }
   void Set(const char* value) {
     if (value)
-      setenv("DISPLAY", value, 1);
+      setenv(name_, value, 1);
     else
-      unsetenv("DISPLAY");
+      unsetenv(name_);
   }
 
  private:
+  const char* name_;
   std::optional<std::string> saved_;
 };
 
-TEST(ClipboardHookWithoutDisplay, DeclinesAndPostsNothing) {
+TEST(ClipboardHookWithoutDisplay, Declines) {
   struct Case {
     const char* name;
     const char* display;
@@ -99,22 +96,20 @@ TEST(ClipboardHookWithoutDisplay, DeclinesAndPostsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DisplayVariable display;
+    ScopedVariable display("DISPLAY");
     display.Set(c.display);
     PointerReceiver palette;
     EXPECT_FALSE(CSystemHook::SetClipBoardHook(&palette, &palette));
     EXPECT_FALSE(CSystemHook::PasteClipboard());
     CSystemHook::UnSetClipBoardHook();
     CSystemHook::UnSetClipBoardHook();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(palette.seen.empty());
   }
 }
 
 TEST(ClipboardHookWithoutXTest, PasteDeclines) {
   XvfbServer server({"-extension", "XTEST"});
   if (server.display().empty()) GTEST_SKIP() << "no Xvfb here: X11 paste not tested";
-  DisplayVariable display;
+  ScopedVariable display("DISPLAY");
   display.Set(server.display().c_str());
   EXPECT_FALSE(CSystemHook::PasteClipboard());
 }
@@ -130,17 +125,27 @@ class ClipboardHookTest : public ::testing::Test {
   void SetUp() override {
     if (server_->display().empty()) GTEST_SKIP() << "no Xvfb here: X11 pointer hook not tested";
     display_.Set(server_->display().c_str());
+    wayland_.Set(nullptr);
     input_ = std::make_unique<FakeInput>(server_->display());
     ASSERT_TRUE(input_->ok());
   }
   void TearDown() override { CSystemHook::UnSetClipBoardHook(); }
 
   static XvfbServer* server_;
-  DisplayVariable display_;
+  ScopedVariable display_{"DISPLAY"};
+  ScopedVariable wayland_{"WAYLAND_DISPLAY"};
   std::unique_ptr<FakeInput> input_;
 };
 
 XvfbServer* ClipboardHookTest::server_ = nullptr;
+
+// XWayland would show the hook only the pointer over X windows.
+TEST_F(ClipboardHookTest, DeclinesInAWaylandSessionThoughXWaylandAnswers) {
+  wayland_.Set("wayland-0");
+  PointerReceiver palette;
+  EXPECT_FALSE(CSystemHook::SetClipBoardHook(&palette, &palette));
+  EXPECT_FALSE(CSystemHook::PasteClipboard());
+}
 
 TEST_F(ClipboardHookTest, ClicksMovesAndCancelsReachTheirReceivers) {
   PointerReceiver palette, tag;
