@@ -147,6 +147,9 @@ int main(int argc, char** argv) {
   } else {
     setenv("DISPLAY", kakikomi::app::g_display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The test's server is the whole desktop here, even when the tests run
+    // inside a Wayland session, where the hook would otherwise decline.
+    unsetenv("WAYLAND_DISPLAY");
   }
   int status;
   {
