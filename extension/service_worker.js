@@ -405,9 +405,6 @@ async function relayRequest(port, request) {
   }
 }
 
-// Every top-level page that finishes loading is reported; the main program
-// decides whether automatic input fills it. Prerendered pages are not shown
-// yet, and browser pages hold nothing to fill.
 // While pages send their own snapshots, each document is reported once, by
 // whichever comes first: its snapshot or the browser's word that it has
 // loaded. Documents are told apart by the id the browser gives them, or by
@@ -434,10 +431,18 @@ function watchReportedDocuments(on) {
 
 api.tabs.onRemoved.addListener((tabId) => reportedDocuments.delete(tabId));
 
+// Pages of the web or of files, not the browser's own.
+function isWebPage(url) {
+  return /^(https?|file):/.test(url || '');
+}
+
+// Every top-level page that finishes loading is reported; the main program
+// decides whether automatic input fills it. Prerendered pages are not shown
+// yet, and browser pages hold nothing to fill.
 api.webNavigation.onCompleted.addListener((details) => {
   if (details.frameId !== 0 || details.tabId < 0) return;
   if (!isShownDocument(details)) return;
-  if (!/^(https?|file):/.test(details.url)) return;
+  if (!isWebPage(details.url)) return;
   const port = connectRelay();
   if (port && claimReport(details.tabId, details.documentId || details.url)) reportLoaded(port, details.tabId);
 });
@@ -445,7 +450,7 @@ api.webNavigation.onCompleted.addListener((details) => {
 api.runtime.onMessage.addListener((message, sender) => {
   if (!message || message.channel !== 'hakobune' || message.type !== 'loaded') return false;
   if (sender.id !== api.runtime.id || !sender.tab || sender.frameId !== 0) return false;
-  if (!/^(https?|file):/.test(sender.url || '') || !message.snapshot) return false;
+  if (!isWebPage(sender.url) || !message.snapshot) return false;
   const port = connectRelay();
   if (!port || !relaySnapshots || !claimReport(sender.tab.id, sender.documentId || sender.url)) return false;
   reportLoaded(port, sender.tab.id, { snapshot: message.snapshot, url: sender.url });
