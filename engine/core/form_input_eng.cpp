@@ -71,9 +71,15 @@ bool AppendFrames(DocumentView& view, HtmlDocument& document, int max_frames,
   return true;
 }
 
-void Run(DocumentView* view, CData* data) {
-  for (const auto& document : CollectDocuments(view, *data))
-    if (document->FormCount() >= 1) FillDocument(document, *data);
+void Run(DocumentView* view, CData* data, FillReport* report) {
+  for (const auto& document : CollectDocuments(view, *data)) {
+    DocumentReport* listed = nullptr;
+    if (report) {
+      listed = &report->documents.emplace_back();
+      listed->document = document;
+    }
+    if (document->FormCount() >= 1) FillDocument(document, *data, RealFillers(), listed);
+  }
 }
 
 }  // namespace
@@ -94,10 +100,10 @@ std::vector<std::shared_ptr<HtmlDocument>> CollectDocuments(DocumentView* view, 
   return documents;
 }
 
-void CFormInputEng::Main(DocumentView* view, CData* data) {
+void CFormInputEng::Main(DocumentView* view, CData* data, FillReport* report) {
   if (!view || !data) return;
   try {
-    Run(view, data);  // every document reference is released when Run returns
+    Run(view, data, report);  // every document reference is released when Run returns
   } catch (...) {
     CurrentHost().ShowMessage("IWebBrowser2の取得に失敗しました。");
   }
