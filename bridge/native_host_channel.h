@@ -16,6 +16,7 @@ class NativeHostChannel : public BrowserChannel {
   NativeHostChannel(int in_fd, int out_fd, int reply_timeout_ms = kReplyTimeoutMilliseconds);
 
   Reply Call(nlohmann::json request) override;
+  bool Notify(const nlohmann::json& message) override;
 
   // Reads until a message has been dispatched, the time is up or the
   // stream ends; false unless one was dispatched.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/document_access.h"
+#include "engine/core/fill_report.h"
 #include "quick/hayate_choice.h"
 
 namespace kakikomi::quick {
@@ -13,7 +14,9 @@ namespace kakikomi::quick {
 // Shows the profile dialog and returns the chosen slot or -1.
 using AskForProfile = std::function<int(const HayateChoice& choice)>;
 
-// Returns the slot that was filled, or -1 when nothing was.
-int RunQuickInput(DocumentView* view, const AskForProfile& ask);
+// Returns the slot that was filled, or -1 when nothing was. The fill takes
+// the corrections remembered for the page first, and lists what it did in
+// `report` when one is given.
+int RunQuickInput(DocumentView* view, const AskForProfile& ask, FillReport* report = nullptr);
 
 }  // namespace kakikomi::quick
