@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/main/help.h"
+#include "app/main/remembered_sites_section.h"
 
 namespace kakikomi::app {
 namespace {
@@ -104,6 +105,7 @@ CAppSettingDlg::CAppSettingDlg(AppSettingLogic* logic, QWidget* parent)
   }
   formats_layout->addWidget(birth);
   left->addWidget(formats);
+  left->addWidget(remembered_ = new RememberedSitesSection(logic_->main(), this));
   left->addStretch(1);
 
   right->addWidget(RadioPairGroup("警告音の設定", 1015, "警告音を鳴らす。", "警告音を鳴らさない。",
@@ -174,6 +176,7 @@ AppSettingChoices CAppSettingDlg::Choices() const {
 }
 
 void CAppSettingDlg::accept() {
+  remembered_->Apply();
   logic_->Apply(Choices());
   QDialog::accept();
 }

@@ -28,6 +28,7 @@
 #include "app/main/user_list_dlg.h"
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
+#include "engine/data/correction_store.h"
 #include "engine/data/profile_json.h"
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
@@ -75,6 +76,12 @@ void StoreExampleProfiles() {
   stored.UserDataChanged = 1;
   CRegWrite::SetRegData(&stored, &data);
   CRegWrite::SetAppVer("251");
+  // Pages where fills were corrected, for the settings dialog's list.
+  CorrectionStore::Remember(
+      "https://campaign.example.jp/entry/form.php",
+      {{{"kana_sei", 0, -1}, false, {"SeiKana", "katakana"}}, {{"fax", 0, -1}, true, {}}});
+  CorrectionStore::Remember("https://present.example.com/apply",
+                            {{{"zip", 0, -1}, false, {"ZipUpper+ZipLower", "plain"}}});
 }
 
 bool Save(QWidget* widget, const std::string& path) {
