@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -121,6 +122,16 @@ bool SaveProfileDialogs(CMainData* main, CData* data, const std::string& out) {
     if (!QTest::qWaitForWindowExposed(&add)) return false;
     QTest::qWait(100);
     ok &= Save(&add, out + "/useradd.png");
+  }
+  {
+    // The addresses the postal code table offers for a code as it is typed.
+    app::CUserAddDlg add(main, data, false, 0);
+    add.show();
+    if (!QTest::qWaitForWindowExposed(&add)) return false;
+    QTest::keyClicks(add.TextBox(10), "452");
+    QTest::keyClicks(add.TextBox(11), "0961");
+    QTest::qWait(100);
+    ok &= Save(&add, out + "/useradd-postal.png");
   }
   {
     app::CUserListDlg list(main, data);

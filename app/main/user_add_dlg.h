@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace kakikomi::app {
 
+class PostalOfferRow;
+
 class CUserAddDlg : public QDialog {
  public:
   // `edit_mode` false adds a profile after the last one; true edits `slot`.
@@ -46,6 +48,7 @@ class CUserAddDlg : public QDialog {
   std::array<QLineEdit*, kProfileTextCount> edits_{};
   std::array<QComboBox*, kChoiceCount> combos_{};
   QLabel* address_link_ = nullptr;
+  PostalOfferRow* postal_offer_ = nullptr;
 };
 
 }  // namespace kakikomi::app
