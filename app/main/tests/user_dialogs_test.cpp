@@ -241,6 +241,16 @@ TEST_F(UserDialogsTest, WholeValuesGoIntoTheirBoxes) {
   using Texts = std::vector<std::string>;
   Commit(add.TextBox(7), Q("taro@example.com"));
   EXPECT_EQ(texts({7, 8}), (Texts{"taro", "example.com"}));
+  // Typed key by key: at the "@" the domain box takes the typing.
+  add.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&add));
+  add.TextBox(7)->clear();
+  add.TextBox(8)->clear();
+  add.TextBox(7)->setFocus();
+  QTest::keyClicks(add.TextBox(7), "jiro@");
+  ASSERT_TRUE(QTest::qWaitFor([&add] { return add.TextBox(8)->hasFocus(); }, 1000));
+  QTest::keyClicks(QApplication::focusWidget(), "example.org");
+  EXPECT_EQ(texts({7, 8}), (Texts{"jiro", "example.org"}));
   paste(27, "hana＠docomo.ne.jp");  // the whole mobile address into its domain box
   EXPECT_EQ(texts({9, 27}), (Texts{"hana", "docomo.ne.jp"}));
   paste(10, "160-0023");
