@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "app/clipboard/clip_board_dlg.h"
@@ -210,8 +211,29 @@ std::vector<Shot> Shots() {
                      QCoreApplication::sendEvent(tag, &show);
                      return tag;
                    }});
+  // Narrowed by the user: cut values end in "…", and their tooltips, shown
+  // while the field's window keeps the focus, hold them whole.
+  shots.push_back({"palette-narrow", [](Scene& s) -> QWidget* {
+                     app::CClipBoardDlg* palette = s.dialog->clipBoardDlg();
+                     palette->tagWindow()->hide();
+                     s.main->ClipBoardNum = 0;
+                     palette->Refresh();
+                     palette->resize(app::kPaletteMinimumWidth, palette->height());
+                     return palette;
+                   }});
+  shots.push_back({"palette-tooltip", [](Scene& s) -> QWidget* {
+                     s.dialog->activateWindow();
+                     auto* address = s.dialog->clipBoardDlg()->findChild<QPushButton*>("profile2");
+                     QTest::mouseMove(address, QPoint(10, 5));
+                     if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000))
+                       return nullptr;
+                     for (QWidget* window : QApplication::topLevelWidgets())
+                       if (window->objectName() == "qtooltip_label" && window->isVisible())
+                         return window;
+                     return nullptr;
+                   }});
   shots.push_back({"editor", [](Scene& s) -> QWidget* {
-                     s.dialog->clipBoardDlg()->tagWindow()->hide();
+                     QToolTip::hideText();
                      return s.Own(new app::CStandardTextDlg(s.main, QPoint(0, 0), 640));
                    }});
   // An emoji typed: the editor names it at once, and again at OK.
