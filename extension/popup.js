@@ -37,7 +37,7 @@ const kFormatWords = {
   western: '西暦', 'era-year': '和暦の年', era: '元号つき', number: '数字', 'two-digit': '2桁',
   'slash-padded': '1990/04/01の形', slash: '1990/4/1の形', 'hyphen-padded': '1990-04-01の形',
   digits: '19900401の形', 'dot-padded': '1990.04.01の形', age: '年齢', zodiac: '星座',
-  'zodiac-kana': '星座（かな）', word: '言葉', fullwidth: '全角',
+  'zodiac-kana': '星座（かな）', word: '言葉', fullwidth: '全角', reading: 'よみ',
 };
 
 const kSignals = {

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include "app/main/japanese_qt_texts.h"
 #include "bridge/bridge_log.h"
 #include "bridge/fill_notice.h"
 #include "bridge/host_caller.h"
@@ -47,7 +48,10 @@ QApplication* Application() {
   static int argc = 1;
   static char name[] = "hayate";
   static char* argv[] = {name, nullptr};
-  if (!application && HasDisplay()) application = std::make_unique<QApplication>(argc, argv);
+  if (!application && HasDisplay()) {
+    application = std::make_unique<QApplication>(argc, argv);
+    app::InstallJapaneseQtTexts(application.get());
+  }
   return application.get();
 }
 

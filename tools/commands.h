@@ -13,5 +13,6 @@ int RunShow(const std::vector<std::string>& args);
 int RunBackup(const std::vector<std::string>& args);
 int RunBrowser(const std::vector<std::string>& args);
 int RunSites(const std::vector<std::string>& args);
+int RunPostal(const std::vector<std::string>& args);
 
 }  // namespace kakikomi::cli

@@ -24,6 +24,7 @@ const Command kCommands[] = {
     {"backup", kakikomi::cli::RunBackup, "backup export FILE | import FILE [--yes] [--home DIR]"},
     {"browser", kakikomi::cli::RunBrowser, "browser register [--host PATH] | unregister"},
     {"sites", kakikomi::cli::RunSites, "sites list | forget SITE | forget --all [--home DIR]"},
+    {"postal", kakikomi::cli::RunPostal, "postal CODE [--table FILE]"},
 };
 
 void PrintUsage(std::FILE* to) {

@@ -1,6 +1,7 @@
 // CData: the engine's working record. The engine limits and the keyword
 // dictionary (filled once by CFormInputEng::ReadData), the selected
-// profile's fill values and the input-format switches.
+// profile's fill values and the input-format switches, and the readings of
+// the profile's address.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,6 @@ struct SiteMemory {
   int ProfileSlot = -1;
 };
 
-struct CData : EngineLimits, PrivateData, FillSettings, Dictionary, SiteMemory {};
+struct CData : EngineLimits, PrivateData, FillSettings, Dictionary, AddressReadings, SiteMemory {};
 
 }  // namespace kakikomi

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/data/address_agreement.h"
+#include "engine/data/program_postal_table.h"
 #include "engine/data/stored_profile.h"
 
 namespace kakikomi {
@@ -53,6 +55,7 @@ bool LearnFromPage(const std::string& url, int slot, const std::vector<ChangedBo
   auto main = std::make_unique<CMainData>();
   auto data = std::make_unique<CData>();
   if (!LoadStoredProfile("", slot, main.get(), data.get(), error)) return false;
+  LookUpAddressReadings(ProgramPostalTable(), data.get());  // as the fill had them
   const LearnedCorrections learned = LearnCorrections(boxes, ProfileValueForms(*data));
   if (learned.remember.empty() && learned.forget.empty()) return true;
   if (!CorrectionStore::Remember(site, learned.remember, learned.forget)) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/data/birth_date_text.h"
+#include "engine/data/kana_forms.h"
 #include "engine/data/reg_read.h"
 
 namespace kakikomi {
@@ -172,29 +173,44 @@ void AddZip(const CData& d, FormList& list) {
   list.Add("zip", "ZipLower", "text", d.ZipLower);
 }
 
+// Calls `add(items, value, first, last)` for every run of neighbouring
+// parts that are all non-empty: the items joined with "+", the values
+// joined without a space.
+template <size_t N, typename Add>
+void ForEachRun(const char* const (&items)[N], const std::string (&parts)[N], Add add) {
+  for (size_t first = 0; first < N; ++first) {
+    std::string item, value;
+    for (size_t last = first; last < N && !parts[last].empty(); ++last) {
+      item += (last > first ? "+" : "") + std::string(items[last]);
+      value += parts[last];
+      add(item, value, first, last);
+    }
+  }
+}
+
 // Every run of neighbouring address parts, as pages split the address over
 // one to five boxes; a run that ends with the building has it after a
 // full-width space too, as the whole address is written.
 void AddAddress(const CData& d, FormList& list) {
   const char* const items[] = {"ToDouHuKen", "ShiKuGun", "ChouSon", "BanChi", "Building"};
   const std::string parts[] = {d.ToDouHuKenName, d.ShiKuGun, d.ChouSon, d.BanChi, d.Building};
-  constexpr int kParts = 5;
-  for (int first = 0; first < kParts; ++first) {
-    std::string item, value;
-    for (int last = first; last < kParts; ++last) {
-      if (parts[last].empty()) break;
-      item += (last > first ? "+" : "") + std::string(items[last]);
-      if (first == last) {
-        list.Add("address", item, "text", parts[last]);
-      } else {
-        list.Add("address", item, "joined", value + parts[last]);
-        if (last == kParts - 1)
-          list.Add("address", item, "space", value + Sjis("　") + parts[last]);
-      }
-      value += parts[last];
-    }
-  }
+  ForEachRun(items, parts,
+             [&](const std::string& item, const std::string& value, size_t first, size_t last) {
+               list.Add("address", item, first == last ? "text" : "joined", value);
+               if (last == std::size(parts) - 1 && first < last) {
+                 const std::string before = value.substr(0, value.size() - parts[last].size());
+                 list.Add("address", item, "space", before + Sjis("　") + parts[last]);
+               }
+             });
   list.Add("address", "ToDouHuKen", "short", Word(d.PrefectureNames, d.ToDouHuKenIndex));
+  // The address read, where the postal code table knows it.
+  const char* const read_items[] = {"ToDouHuKen", "ShiKuGun", "ChouSon"};
+  const std::string readings[] = {d.ToDouHuKenKana, d.ShiKuGunKana, d.ChouSonKana};
+  ForEachRun(read_items, readings,
+             [&](const std::string& item, const std::string& value, size_t, size_t) {
+               list.Add("address", item, "reading-katakana", value);
+               list.Add("address", item, "reading-hiragana", HiraganaOf(value));
+             });
 }
 
 void AddPhones(const CData& d, FormList& list) {

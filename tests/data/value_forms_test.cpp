@@ -15,8 +15,16 @@ class ValueFormsTest : public ::testing::Test {
  protected:
   FakeClock clock_{{2026, 12, 10}};
   ScopedClock scoped_{&clock_};
-  std::unique_ptr<CData> data_ = data_testing::ExampleProfileData();
+  std::unique_ptr<CData> data_ = WithReadings(data_testing::ExampleProfileData());
   std::vector<ValueForm> forms_ = ProfileValueForms(*data_);
+
+  // The address's readings, as the postal code table gives them.
+  static std::unique_ptr<CData> WithReadings(std::unique_ptr<CData> data) {
+    data->ToDouHuKenKana = Sjis("トウキョウト");
+    data->ShiKuGunKana = Sjis("チヨダク");
+    data->ChouSonKana = Sjis("チヨダ");
+    return data;
+  }
 };
 
 TEST_F(ValueFormsTest, TypedValueIsTheItemInItsForm) {
@@ -38,6 +46,8 @@ TEST_F(ValueFormsTest, TypedValueIsTheItemInItsForm) {
       {"090-1234-5678", "Mobile1+Mobile2+Mobile3", "hyphen"},
       {"東京都", "ToDouHuKen", "text"},
       {"千代田区千代田1-1", "ShiKuGun+ChouSon+BanChi", "joined"},
+      {"ちよだく", "ShiKuGun", "reading-hiragana"},
+      {"トウキョウトチヨダクチヨダ", "ToDouHuKen+ShiKuGun+ChouSon", "reading-katakana"},
       {"1990年4月9日", "BirthYear+BirthMonth+BirthDay", "kanji"},
       {"04", "BirthMonth", "two-digit"},
       {"平成2", "BirthYear", "era"},
