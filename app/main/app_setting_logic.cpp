@@ -10,8 +10,12 @@ namespace {
 constexpr const char* kQuickInputOnFailed = "応募手帖クイック入力を有効にできませんでした。";
 constexpr const char* kQuickInputOffFailed = "応募手帖クイック入力を無効にできませんでした。";
 constexpr const char* kNoBrowserFolder =
-    "ブラウザの設定フォルダーが見つかりません。ブラウザを一度起動してから、もう一度設定してください"
-    "。";
+    "対応するブラウザ (Chromium、Google Chrome、Brave、Microsoft Edge、Firefox) "
+    "が見つかりません。ブラウザを入れてから、もう一度設定してください。";
+constexpr const char* kStillForEveryUser =
+    "応募手帖のパッケージがこのコンピューターのすべてのユーザーにクイック入力を登録しているため、"
+    "ここでは無効にできません。使わない場合は、ブラウザの拡張機能の画面で「応募手帖クイック入力」を"
+    "オフにしてください。";
 constexpr const char* kNoQuickInputProgram =
     "クイック入力のプログラム (hayate) が応募手帖と同じフォルダーにありません。";
 constexpr const char* kCannotWrite = "次のファイルに書き込めません。";
@@ -30,6 +34,8 @@ std::string RegistrationMessage(bool enable, const Registration& registration) {
       return text + "\n" + kNoBrowserFolder;
     case RegistrationResult::kNoProgram:
       return text + "\n" + kNoQuickInputProgram;
+    case RegistrationResult::kStillSystemWide:
+      return kStillForEveryUser;
     case RegistrationResult::kFailed:
       text += std::string("\n") + (enable ? kCannotWrite : kCannotRemove);
       for (const std::string& path : registration.failed) text += "\n" + path;
