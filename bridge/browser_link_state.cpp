@@ -52,6 +52,7 @@ std::vector<BrowserLink> ReadBrowserLinks(const UserPlaces& places,
     if (!places.HasRun(browser) && !places.IsInstalled(browser) && !has_our_manifest) continue;
     BrowserLink link;
     link.browser = browser.browser;
+    link.kind = browser.kind;
     link.quick_input = Reach(places, browser, kQuickInputHost);
     link.relay = Reach(places, browser, kRelayHost);
     if (const std::string folder = places.PackagedExtensions(browser);

@@ -20,6 +20,7 @@ enum class HostReach {
 
 struct BrowserLink {
   std::string browser;
+  BrowserKind kind = BrowserKind::kChromium;
   HostReach quick_input = HostReach::kNone;  // hayate
   HostReach relay = HostReach::kNone;        // hakobune-bridge, for 応募 and automatic input
   // The browser installs the packed extension by itself from the package's file.

@@ -2,19 +2,16 @@
 // desktop's pointer and keyboard, or nothing.
 #pragma once
 
-#include <cstdlib>
-
 #include <X11/Xlib.h>
+
+#include "hook/desktop_session.h"
 
 namespace kakikomi::hook {
 
-// Null where there is no X11 display, and in a Wayland session: XWayland
-// sees the pointer only over X windows and types only into them, so clicks
-// into the browser would go unseen and a paste would be lost while the
-// hook reported success. Drag and drop works there instead.
+// Null where there is no X11 display, and in a Wayland session (see
+// DesktopSession::PointerWatchable). Drag and drop works there instead.
 inline Display* OpenDesktopDisplay() {
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (wayland && *wayland) return nullptr;
+  if (!DesktopSession::Current().PointerWatchable()) return nullptr;
   return XOpenDisplay(nullptr);
 }
 

@@ -54,7 +54,7 @@ AppSettingChoices AppSettingLogic::Current() const {
   choices.remember_position = main_->Setting4;
   choices.quick_input = main_->Setting5;
   choices.user_change_input = main_->UserChangeInput;
-  choices.drag_and_drop = main_->Setting6;
+  choices.drag_and_drop = main_->Setting6 || !click_and_click_usable_;
   return choices;
 }
 
@@ -72,8 +72,12 @@ void AppSettingLogic::Apply(const AppSettingChoices& choices) {
   if (choices.quick_input != static_cast<bool>(main_->Setting5))
     ChangeQuickInput(choices.quick_input);
   main_->UserChangeInput = Flag(choices.user_change_input);
-  if (choices.drag_and_drop != static_cast<bool>(main_->Setting6)) main_->RestartNeeded = 1;
-  main_->Setting6 = Flag(choices.drag_and_drop);
+  // Where only drag and drop works, the stored choice waits for an X11
+  // session and nothing restarts.
+  if (click_and_click_usable_) {
+    if (choices.drag_and_drop != static_cast<bool>(main_->Setting6)) main_->RestartNeeded = 1;
+    main_->Setting6 = Flag(choices.drag_and_drop);
+  }
   // With no radio chosen the stored format stays, even one not offered here.
   if (choices.birth_format >= 0 && choices.birth_format < kBirthFormatCount) {
     if (choices.birth_format != main_->SetInputBirth) main_->BirthFormatChanged = 1;

@@ -21,6 +21,20 @@ Registration FromOutcomes(const Outcomes& outcomes) {
   return registration;
 }
 
+const char* ReachText(bridge::HostReach reach) {
+  switch (reach) {
+    case bridge::HostReach::kUser:
+      return "このユーザーに登録済み";
+    case bridge::HostReach::kSystem:
+      return "すべてのユーザーに登録済み";
+    case bridge::HostReach::kMissingProgram:
+      return "登録先のプログラムがありません";
+    case bridge::HostReach::kNone:
+      break;
+  }
+  return "未登録";
+}
+
 bridge::UserPlaces FoldersOnly(const std::string& config_home, const std::string& home) {
   return {config_home, home, {}, {}};
 }
@@ -58,6 +72,23 @@ Registration RegisterQuickInput(const std::string& program_folder, const std::st
 
 Registration UnregisterQuickInput(const std::string& config_home, const std::string& home) {
   return UnregisterQuickInput(FoldersOnly(config_home, home));
+}
+
+std::vector<BrowserLinkRow> BrowserLinkRows(const std::vector<bridge::BrowserLink>& links) {
+  std::vector<BrowserLinkRow> rows;
+  for (const bridge::BrowserLink& link : links) {
+    const char* extension = link.packaged_extension ? "パッケージから自動で追加"
+                            : link.kind == bridge::BrowserKind::kFirefox
+                                ? "about:debugging で一時的に読み込む"
+                                : "デベロッパーモードで読み込む";
+    rows.push_back({link.browser, ReachText(link.quick_input), ReachText(link.relay), extension});
+  }
+  return rows;
+}
+
+std::vector<BrowserLinkRow> BrowserLinkRowsForThisUser() {
+  return BrowserLinkRows(
+      bridge::ReadBrowserLinks(bridge::UserPlaces::ForThisUser(), bridge::PackedExtensionId()));
 }
 
 Registration RegisterBrowserIntegration() {

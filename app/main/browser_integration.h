@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/browser_link_state.h"
 #include "bridge/browser_places.h"
 
 namespace kakikomi::app {
@@ -38,6 +39,17 @@ Registration UnregisterQuickInput(const bridge::UserPlaces& places);
 Registration RegisterQuickInput(const std::string& program_folder, const std::string& config_home,
                                 const std::string& home = {});
 Registration UnregisterQuickInput(const std::string& config_home, const std::string& home = {});
+
+// What the settings dialog shows of one browser, in words.
+struct BrowserLinkRow {
+  std::string browser;
+  std::string quick_input;  // whether the browser can start hayate, and through whose registration
+  std::string fill_button;  // the same for the relay that 応募 and automatic input use
+  std::string extension;    // how the extension gets into this browser
+};
+std::vector<BrowserLinkRow> BrowserLinkRows(const std::vector<bridge::BrowserLink>& links);
+// The rows for this user on this machine.
+std::vector<BrowserLinkRow> BrowserLinkRowsForThisUser();
 
 // The same for this program's folder and this user on this machine.
 Registration RegisterBrowserIntegration();

@@ -11,6 +11,7 @@
 #include "app/main/hakobune_app.h"
 #include "bridge/bridge_log.h"
 #include "engine/data/storage_paths.h"
+#include "hook/desktop_session.h"
 
 namespace {
 
@@ -36,8 +37,12 @@ int main(int argc, char** argv) {
         "                       and the settings\n");
     return 0;
   }
-  QApplication application(argc, argv);
+  // Through XWayland where it can: on top, in its place, seeing the pointer.
+  kakikomi::QtArguments qt_arguments(argc, argv, kakikomi::DesktopSession::Current().QtPlatform());
+  QApplication application(qt_arguments.argc(), qt_arguments.argv());
   QApplication::setApplicationName("hakobune");
+  if (kakikomi::IsNativeWayland(QGuiApplication::platformName().toStdString()))
+    std::fprintf(stderr, "hakobune: %s\n", kakikomi::kNativeWaylandNotice);
   // The browser link's reasons and traces say whose they are.
   kakikomi::bridge::SetLogName("hakobune");
   // Qt has taken its own options out of the list by now.

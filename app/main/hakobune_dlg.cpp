@@ -30,6 +30,7 @@
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
 #include "engine/data/storage_paths.h"
+#include "hook/desktop_session.h"
 #include "hook/system_hook.h"
 
 namespace kakikomi::app {
@@ -48,7 +49,8 @@ CHakobuneDlg::CHakobuneDlg(CMainData* main, CData* data, BrowserSide* browser, Q
       data_(data),
       browser_(browser),
       logic_(main, data),
-      pointer_([] { return QCursor::pos(); }) {
+      pointer_([] { return QCursor::pos(); }),
+      click_and_click_usable_(DesktopSession::Current().PointerWatchable()) {
   setObjectName("hakobune");
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -81,6 +83,13 @@ CHakobuneDlg::CHakobuneDlg(CMainData* main, CData* data, BrowserSide* browser, Q
   hide_box_->setObjectName("check1002");
   row->addWidget(hide_box_);
   body_layout->addLayout(row);
+  // The status line of a dialog that runs without XWayland.
+  if (IsNativeWayland(QGuiApplication::platformName().toStdString())) {
+    auto* notice = new QLabel(Text(kNativeWaylandNotice), body_);
+    notice->setObjectName("sessionNotice");
+    notice->setWordWrap(true);
+    body_layout->addWidget(notice);
+  }
   layout->addWidget(body_);
 
   roll_timer_.setInterval(kRollCheckMs);
@@ -434,9 +443,12 @@ void CHakobuneDlg::ShowAbout() {
 }
 
 void CHakobuneDlg::ShowSettings() {
-  AppSettingLogic settings(main_, data_, [](bool enable) {
-    return enable ? RegisterBrowserIntegration() : UnregisterBrowserIntegration();
-  });
+  AppSettingLogic settings(
+      main_, data_,
+      [](bool enable) {
+        return enable ? RegisterBrowserIntegration() : UnregisterBrowserIntegration();
+      },
+      click_and_click_usable_);
   bool restart = false;
   bool refresh_palette = false;
   RunHidden([&] {

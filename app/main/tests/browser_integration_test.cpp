@@ -118,5 +118,30 @@ TEST_F(BrowserIntegrationTest, AFreshHomeIsRegisteredAndThePackagesRegistrationI
   EXPECT_EQ(UnregisterQuickInput(places).result, RegistrationResult::kStillSystemWide);
 }
 
+TEST(BrowserLinkRowsTest, EachBrowserIsShownWithItsRegistrationsAndTheWayItsExtensionComes) {
+  using bridge::HostReach;
+  const std::vector<bridge::BrowserLink> links = {
+      {"Chromium", bridge::BrowserKind::kChromium, HostReach::kSystem, HostReach::kSystem, true},
+      {"Brave", bridge::BrowserKind::kChromium, HostReach::kUser, HostReach::kNone, false},
+      {"Google Chrome", bridge::BrowserKind::kChromium, HostReach::kMissingProgram,
+       HostReach::kMissingProgram, false},
+      {"Firefox", bridge::BrowserKind::kFirefox, HostReach::kNone, HostReach::kUser, false},
+  };
+  const std::vector<std::vector<std::string>> expected = {
+      {"Chromium", "すべてのユーザーに登録済み", "すべてのユーザーに登録済み",
+       "パッケージから自動で追加"},
+      {"Brave", "このユーザーに登録済み", "未登録", "デベロッパーモードで読み込む"},
+      {"Google Chrome", "登録先のプログラムがありません", "登録先のプログラムがありません",
+       "デベロッパーモードで読み込む"},
+      {"Firefox", "未登録", "このユーザーに登録済み", "about:debugging で一時的に読み込む"},
+  };
+  const auto rows = BrowserLinkRows(links);
+  ASSERT_EQ(rows.size(), expected.size());
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(
+        (std::vector{rows[i].browser, rows[i].quick_input, rows[i].fill_button, rows[i].extension}),
+        expected[i]);
+}
+
 }  // namespace
 }  // namespace kakikomi::app
