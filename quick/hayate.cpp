@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include "app/main/japanese_qt_texts.h"
 #include "bridge/bridge_log.h"
 #include "bridge/host_caller.h"
 #include "bridge/live_document.h"
@@ -47,6 +48,7 @@ QApplication* Application() {
     // Through XWayland where it can, so that the window stays on top.
     static QtArguments arguments(1, argv, DesktopSession::Current().QtPlatform());
     application = std::make_unique<QApplication>(arguments.argc(), arguments.argv());
+    app::InstallJapaneseQtTexts(application.get());
     if (IsNativeWayland(QGuiApplication::platformName().toStdString()))
       bridge::LogReason(kNativeWaylandQuickNotice);
   }

@@ -9,6 +9,7 @@
 
 #include "app/main/command_line.h"
 #include "app/main/hakobune_app.h"
+#include "app/main/japanese_qt_texts.h"
 #include "bridge/bridge_log.h"
 #include "engine/data/storage_paths.h"
 #include "hook/desktop_session.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   kakikomi::QtArguments qt_arguments(argc, argv, kakikomi::DesktopSession::Current().QtPlatform());
   QApplication application(qt_arguments.argc(), qt_arguments.argv());
   QApplication::setApplicationName("hakobune");
+  kakikomi::app::InstallJapaneseQtTexts(&application);
   if (kakikomi::IsNativeWayland(QGuiApplication::platformName().toStdString()))
     std::fprintf(stderr, "hakobune: %s\n", kakikomi::kNativeWaylandNotice);
   // The browser link's reasons and traces say whose they are.
