@@ -19,6 +19,7 @@ struct PointerState {
   int x = 0;  // on the root window
   int y = 0;
   unsigned int buttons = 0;  // Button1Mask ... Button5Mask
+  bool over_window = false;  // over one of the root's windows, not the bare root
 };
 
 // Where the pointer is at this moment and which buttons are held.
@@ -28,6 +29,7 @@ inline PointerState QueryPointer(Display* display) {
   PointerState state;
   XQueryPointer(display, DefaultRootWindow(display), &root, &child, &state.x, &state.y, &x, &y,
                 &state.buttons);
+  state.over_window = child != None;
   return state;
 }
 

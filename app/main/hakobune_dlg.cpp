@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -31,12 +32,26 @@
 #include "engine/data/reg_write.h"
 #include "engine/data/storage_paths.h"
 #include "hook/desktop_session.h"
+#include "hook/pointer_probe.h"
 #include "hook/system_hook.h"
 
 namespace kakikomi::app {
 namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Where the pointer is, for the roll-ups of the dialog and the palette.
+// Through XWayland the pointer over a native window is known only as the
+// last place it had over ours, so there it counts as far from every window.
+std::function<QPoint()> DesktopPointer() {
+  if (!DesktopSession::Current().IsWayland() || QGuiApplication::platformName() != "xcb")
+    return [] { return QCursor::pos(); };
+  auto probe = std::make_shared<hook::XPointerProbe>();
+  return [probe] {
+    constexpr int kNowhere = -1'000'000;
+    return probe->OverAnyWindow() ? QCursor::pos() : QPoint(kNowhere, kNowhere);
+  };
+}
 
 constexpr const char* kStartFailed = "応募手帖の起動に失敗しました。";
 constexpr const char* kAskExit = "応募手帖を終了しますか？";
@@ -49,7 +64,7 @@ CHakobuneDlg::CHakobuneDlg(CMainData* main, CData* data, BrowserSide* browser, Q
       data_(data),
       browser_(browser),
       logic_(main, data),
-      pointer_([] { return QCursor::pos(); }),
+      pointer_(DesktopPointer()),
       click_and_click_usable_(DesktopSession::Current().PointerWatchable()) {
   setObjectName("hakobune");
   setWindowFlag(Qt::WindowStaysOnTopHint);
