@@ -54,7 +54,7 @@ socket=hakobune-test-$$
 backend=headless
 [ "$(weston --version | sed -n 's/^weston \([0-9]*\).*/\1/p')" -ge 11 ] 2>/dev/null ||
   backend=headless-backend.so
-weston --backend="$backend" --xwayland --socket="$socket" --idle-time=0 --log="$work/weston.log" \
+weston --backend="$backend" --xwayland --socket="$socket" --idle-time=0 --no-config --log="$work/weston.log" \
   >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
