@@ -46,6 +46,10 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/extension/ DESTINATION ${HAKOBUNE_DATADIR}
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs/help)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/help/ DESTINATION ${HAKOBUNE_DATADIR}/help)
 endif()
+# The postal code table, where the installed programs look for it.
+if(HAKOBUNE_POSTAL_TABLE)
+  install(FILES ${HAKOBUNE_POSTAL_TABLE} DESTINATION ${HAKOBUNE_DATADIR})
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/browser.md
   ${CMAKE_SOURCE_DIR}/docs/wire-protocol.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hakobune)
 

@@ -2,8 +2,8 @@
 # Installs the build into a temporary prefix (or packs it as a .deb) and
 # checks what arrives: the programs find their libraries inside the prefix,
 # the desktop entries are valid and name an installed program and icon, the
-# extension has its icons and Firefox's settings, the help pages are there,
-# and registering the browsers (Chromium's and Firefox's folders) from the
+# extension has its icons and Firefox's settings, the help pages and the
+# postal code table are there, and registering the browsers (Chromium's and Firefox's folders) from the
 # installed kakikomi names the installed hosts.
 #
 #   install_test.sh tree|package
@@ -86,6 +86,14 @@ check_tree() {
     [ -f "$prefix/share/hakobune/help/$(basename "$page")" ] ||
       fail "the help page $(basename "$page") is not installed"
   done
+
+  # The postal code table, where the installed programs look for it.
+  if [ ! -s "$prefix/share/hakobune/postal.dat" ]; then
+    fail "the postal code table is not installed"
+  elif has kakikomi; then
+    env -i PATH=/usr/bin:/bin "$prefix/bin/kakikomi" postal 1000001 2>&1 | grep -q '"ChouSonKana": "チヨダ"' ||
+      fail "the installed kakikomi finds no reading for 1000001 in the installed table"
+  fi
 
   # Firefox loads the same folder: its add-on id and background scripts.
   grep -qF '"id": "hakobune@hoshizora.jp"' "$extension/manifest.json" ||
