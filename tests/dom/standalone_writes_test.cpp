@@ -76,7 +76,8 @@ TEST(StandaloneWritesTest, TickedBoxesCarryTheirValueAndCaption) {
   auto document = ParsePage(
       "<meta charset=utf-8><form><label><input type=radio name=sex value=m> 男性 </label>"
       "<input type=radio name=sex value=f id=f><label for=f>女性</label>"
-      "<p>既婚<input type=radio name=mar value=y> 未婚<input type=radio name=mar value=n></p></form>"
+      "<p>既婚<input type=radio name=mar value=y> 未婚<input type=radio name=mar "
+      "value=n></p></form>"
       "<p>ご職業 <input type=radio name=job value=1>会社員<br><input type=radio name=job>学生</p>"
       "<p>同意します<input type=checkbox name=agree></p>"
       "<p><input type=text name=town></p>");
