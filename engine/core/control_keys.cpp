@@ -10,14 +10,14 @@ namespace kakikomi {
 std::vector<ListedControl> ListedControls(HtmlDocument& document) {
   std::vector<ListedControl> listed;
   std::unordered_map<std::string, int> seen_names;
-  const int forms = document.FormCount();
-  for (int f = 0; f < forms; ++f) {
-    HtmlForm* form = document.Form(f);
+  // Every form's controls in form order, then those no form owns as one
+  // more group (form -1), as the engine walks them.
+  auto list = [&](HtmlForm* form, int form_number) {
     const int length = form ? form->Length() : 0;
     for (int e = 0; e < length; ++e) {
       ListedControl entry;
       entry.control = form->Item(e);
-      entry.form = f;
+      entry.form = form_number;
       entry.element = e;
       entry.place = static_cast<int>(listed.size());
       const std::string name = entry.control ? entry.control->Name() : std::string();
@@ -31,7 +31,10 @@ std::vector<ListedControl> ListedControls(HtmlDocument& document) {
       }
       listed.push_back(std::move(entry));
     }
-  }
+  };
+  const int forms = document.FormCount();
+  for (int f = 0; f < forms; ++f) list(document.Form(f), f);
+  list(document.UnownedControls(), -1);
   return listed;
 }
 

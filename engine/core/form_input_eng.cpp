@@ -71,6 +71,13 @@ bool AppendFrames(DocumentView& view, HtmlDocument& document, int max_frames,
   return true;
 }
 
+// A document is filled when it has a form, or a control that no form owns.
+bool HasControls(HtmlDocument& document) {
+  if (document.FormCount() >= 1) return true;
+  HtmlForm* unowned = document.UnownedControls();
+  return unowned && unowned->Length() >= 1;
+}
+
 void Run(DocumentView* view, CData* data, FillReport* report) {
   for (const auto& document : CollectDocuments(view, *data)) {
     DocumentReport* listed = nullptr;
@@ -78,7 +85,7 @@ void Run(DocumentView* view, CData* data, FillReport* report) {
       listed = &report->documents.emplace_back();
       listed->document = document;
     }
-    if (document->FormCount() >= 1) FillDocument(document, *data, RealFillers(), listed);
+    if (HasControls(*document)) FillDocument(document, *data, RealFillers(), listed);
   }
 }
 
