@@ -2,8 +2,8 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/choice/choice_words.h"
-#include "engine/text/label_text.h"
 #include "engine/text/form_turn.h"
+#include "engine/text/label_text.h"
 #include "engine/text/other_person_block.h"
 #include "engine/text/repeated_rows.h"
 
@@ -250,7 +250,7 @@ bool FillChoiceButton(ChoiceGroupState state, const std::string& label, int inde
   const int count = state.kind == ChoiceKind::kRadio ? table.RadioCount : table.CheckboxCount;
   if (index < 0 || index >= count) return false;
   const int position = state.kind == ChoiceKind::kRadio ? table.RadioPositions[index]
-                                                         : table.CheckboxPositions[index];
+                                                        : table.CheckboxPositions[index];
   EnterFormOf(position, table);
   // A group asked of someone else stays empty to its last button.
   if (!name.empty() && name == table.SomeoneElsesGroup) return true;

@@ -67,7 +67,8 @@ struct HandlerRow {
 // In the second pass only the age and the birth date can be recognised, from
 // the control's name.
 const HandlerRow kHandlers[] = {
-    {FillSelectToDouHuKen, true, PrefectureOpen, &PageElementTable::ToDouHuKenDone, kCodeToDouHuKen},
+    {FillSelectToDouHuKen, true, PrefectureOpen, &PageElementTable::ToDouHuKenDone,
+     kCodeToDouHuKen},
     {FillSelectSex, true, SexOpen, &PageElementTable::SexDone, kCodeSex},
     {FillSelectAge, false, AgeAsked, &PageElementTable::AgeDone, kCodeAge},
     {FillSelectBirth, false, BirthAsked, nullptr, 0},

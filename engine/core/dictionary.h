@@ -147,18 +147,18 @@ struct Dictionary {
   WordTable TownPartWords;      // ... at the town
   WordTable BlockPartWords;     // ... at the block number
   WordTable BuildingPartWords;  // ... at the building
-  WordTable AddressPartFalseWords;     // words that hold a part mark without naming a part
-  WordTable PrefecturePartAttrWords;   // name-attribute words of a prefecture box
-  WordTable CityPartAttrWords;         // ... of a city box
-  WordTable TownPartAttrWords;         // ... of a town box
-  WordTable BlockPartAttrWords;        // ... of a block-number box
-  WordTable BuildingPartAttrWords;     // ... of a building box
-  WordTable AddressSeriesAttrWords;    // name-attribute words of numbered address boxes
-  WordTable SexValueWords;             // value attributes of a sex choice: male words, then female
-  WordTable YearBoxWords;      // what a year box of a date row shows or is named (YYYY, year)
-  WordTable MonthBoxWords;     // ... a month box
-  WordTable DayBoxWords;       // ... a day box
-  WordTable NickNameAllowedWords;      // a name box that takes a nickname as well
+  WordTable AddressPartFalseWords;    // words that hold a part mark without naming a part
+  WordTable PrefecturePartAttrWords;  // name-attribute words of a prefecture box
+  WordTable CityPartAttrWords;        // ... of a city box
+  WordTable TownPartAttrWords;        // ... of a town box
+  WordTable BlockPartAttrWords;       // ... of a block-number box
+  WordTable BuildingPartAttrWords;    // ... of a building box
+  WordTable AddressSeriesAttrWords;   // name-attribute words of numbered address boxes
+  WordTable SexValueWords;            // value attributes of a sex choice: male words, then female
+  WordTable YearBoxWords;          // what a year box of a date row shows or is named (YYYY, year)
+  WordTable MonthBoxWords;         // ... a month box
+  WordTable DayBoxWords;           // ... a day box
+  WordTable NickNameAllowedWords;  // a name box that takes a nickname as well
 };
 
 }  // namespace kakikomi

@@ -1,8 +1,8 @@
 #include "engine/text/address_fields.h"
 
 #include "engine/base/sjis_text.h"
-#include "engine/text/asked_formats.h"
 #include "engine/text/address_parts.h"
+#include "engine/text/asked_formats.h"
 #include "engine/text/box_row.h"
 #include "engine/text/field_codes.h"
 #include "engine/text/label_text.h"
@@ -208,7 +208,8 @@ bool FillAddress(int textarea, int part, const std::string& label, int index,
   if (!pieces.bldg.empty()) pieces.building_tail = Sjis("　") + pieces.bldg;
 
   // A chain of address boxes never runs on into another form.
-  const int position = textarea ? table.TextAreaPositions[index] : BoxPosition(table, kBoxText, index);
+  const int position =
+      textarea ? table.TextAreaPositions[index] : BoxPosition(table, kBoxText, index);
   const bool continues = IsAddressPartCode(table.LastFieldCode) && position > 0 &&
                          table.ElementForms[position - 1] == table.ElementForms[position];
   // A box too short for an address (a postal code box under a heading that

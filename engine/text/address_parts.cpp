@@ -53,7 +53,8 @@ int FirstDigit(const std::string& text) {
 
 std::string WithoutFalseWords(std::string text, const CData& data) {
   const WordTable& words = data.AddressPartFalseWords;
-  for (size_t i = 0; i < words.size() && i <= words.last; ++i) text = ReplaceAll(text, words[i], "");
+  for (size_t i = 0; i < words.size() && i <= words.last; ++i)
+    text = ReplaceAll(text, words[i], "");
   return text;
 }
 
@@ -279,7 +280,7 @@ int AddressKindOfUnclassified(const std::string& label, const PageElementTable& 
                : kTextUnclassified;
   const AddressPartWords words = AddressPartsOfName(label, data);
   return !words.reading && (words.rest || words.start >= kPieceCity) ? kTextAddress
-                                                                      : kTextUnclassified;
+                                                                     : kTextUnclassified;
 }
 
 bool PrefectureListBefore(int position, const PageElementTable& table, const CData& data) {

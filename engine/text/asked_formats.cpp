@@ -64,7 +64,8 @@ bool ShowsMobileNumber(const std::string& text, const CData& data) {
       const int next = at + static_cast<int>(head.size());
       const int before = CharBefore(text, at);
       if (IsDigitAt(text, before) || (before >= 0 && HyphenAt(text, before, data))) continue;
-      if (IsDigitAt(text, next) || (next < static_cast<int>(text.size()) && HyphenAt(text, next, data)))
+      if (IsDigitAt(text, next) ||
+          (next < static_cast<int>(text.size()) && HyphenAt(text, next, data)))
         return true;
     }
   }
@@ -107,7 +108,8 @@ std::string DateIn(const DateShape& shape, const CData& data) {
       return {};
     year = data.EraNames[era] + data.EraYearHankaku;
   }
-  const std::string month = shape.padded ? Padded(data.Month, data.MonthHankaku) : data.MonthHankaku;
+  const std::string month =
+      shape.padded ? Padded(data.Month, data.MonthHankaku) : data.MonthHankaku;
   const std::string day = shape.padded ? Padded(data.Day, data.DayHankaku) : data.DayHankaku;
   return year + shape.after_year + month + shape.after_month + day + shape.after_day;
 }

@@ -84,7 +84,8 @@ bool BelongsToSomeoneElse(int position, bool choice, PageElementTable& table, co
   while (own >= 0 && segments[own].empty()) --own;
 
   // The control's own label decides for the control alone.
-  if (own >= 0 && Blocks(BlockNamedBy(segments[own], false, form, table, data), choice)) return true;
+  if (own >= 0 && Blocks(BlockNamedBy(segments[own], false, form, table, data), choice))
+    return true;
   // The headings above it open or close a block, the last one deciding.
   for (int i = 0; i < own; ++i) {
     const std::string& heading = segments[i];

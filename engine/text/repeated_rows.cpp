@@ -10,17 +10,17 @@ using DoneFlag = uint8_t PageElementTable::*;
 // The items a form receives once each; the mail addresses are left out, as
 // a confirmation box asks for them again on purpose.
 constexpr DoneFlag kItems[] = {
-    &PageElementTable::SexDone,       &PageElementTable::YearDone,
-    &PageElementTable::MonthDone,     &PageElementTable::DayDone,
-    &PageElementTable::AgeDone,       &PageElementTable::JobDone,
-    &PageElementTable::MarriageDone,  &PageElementTable::BloodTypeDone,
-    &PageElementTable::SeizaDone,     &PageElementTable::IndustryDone,
-    &PageElementTable::JobTypeDone,   &PageElementTable::ToDouHuKenDone,
-    &PageElementTable::RegionDone,    &PageElementTable::NameKanjiDone,
-    &PageElementTable::NameKanaDone,  &PageElementTable::NameKatakanaDone,
+    &PageElementTable::SexDone,        &PageElementTable::YearDone,
+    &PageElementTable::MonthDone,      &PageElementTable::DayDone,
+    &PageElementTable::AgeDone,        &PageElementTable::JobDone,
+    &PageElementTable::MarriageDone,   &PageElementTable::BloodTypeDone,
+    &PageElementTable::SeizaDone,      &PageElementTable::IndustryDone,
+    &PageElementTable::JobTypeDone,    &PageElementTable::ToDouHuKenDone,
+    &PageElementTable::RegionDone,     &PageElementTable::NameKanjiDone,
+    &PageElementTable::NameKanaDone,   &PageElementTable::NameKatakanaDone,
     &PageElementTable::NameRomajiDone, &PageElementTable::ZipDone,
-    &PageElementTable::TelDone,       &PageElementTable::FaxDone,
-    &PageElementTable::MobileDone,    &PageElementTable::NickNameDone,
+    &PageElementTable::TelDone,        &PageElementTable::FaxDone,
+    &PageElementTable::MobileDone,     &PageElementTable::NickNameDone,
 };
 static_assert(std::size(kItems) + 1 == std::tuple_size<decltype(ItemsReceived::done)>::value);
 

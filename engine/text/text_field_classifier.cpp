@@ -743,7 +743,8 @@ bool FillText(const CData& data, PageElementTable& table, int mode, const std::s
     SettleRow(before, position, FieldName(table, mode, index), value != earlier && !value.empty(),
               table, [&] {
                 value.clear();
-                for (int k = 1; k <= table.SkipCount; ++k) FieldValue(table, mode, index + k).clear();
+                for (int k = 1; k <= table.SkipCount; ++k)
+                  FieldValue(table, mode, index + k).clear();
               });
   }
   return done;

@@ -101,8 +101,12 @@ class AddressWalkTest : public AddressFieldsTest {
 
 TEST_F(AddressWalkTest, OneBoxTakesEverythingStillMissing) {
   Layout("t");
-  Walk(
-      {{"住所", "", 0, true, kAddressWhole, {"〒100-0001　東京都千代田区千代田1-1　皇居ハイツ101"}}});
+  Walk({{"住所",
+         "",
+         0,
+         true,
+         kAddressWhole,
+         {"〒100-0001　東京都千代田区千代田1-1　皇居ハイツ101"}}});
   EXPECT_EQ(table_.ZipDone, 1);
   EXPECT_EQ(table_.ToDouHuKenDone, 1);
   EXPECT_EQ(table_.AddressDone[3], 1);

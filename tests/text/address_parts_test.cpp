@@ -53,11 +53,11 @@ TEST_F(AddressPartsTest, NamesNameTheParts) {
     bool reading;
   };
   const Case cases[] = {
-      {"region", kPref, false, false},        {"pref_r", kPref, false, false},
-      {"locality", kCity, false, false},      {"street-address", kTown, true, false},
-      {"extended", kBuilding, false, false},  {"addr02", kNone, true, false},
-      {"丁目番地", kBlock, false, false},     {"建物", kBuilding, false, false},
-      {"address1_kana", kNone, true, true},   {"email", kNone, false, false},
+      {"region", kPref, false, false},       {"pref_r", kPref, false, false},
+      {"locality", kCity, false, false},     {"street-address", kTown, true, false},
+      {"extended", kBuilding, false, false}, {"addr02", kNone, true, false},
+      {"丁目番地", kBlock, false, false},    {"建物", kBuilding, false, false},
+      {"address1_kana", kNone, true, true},  {"email", kNone, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
