@@ -36,18 +36,9 @@ int FirstOf(const std::string& text, const WordTable& words) {
   return first;
 }
 
-bool IsDigitAt(const std::string& text, int at) {
-  const auto c = static_cast<unsigned char>(text[at]);
-  if (c >= '0' && c <= '9') return true;
-  // ０ to ９ are 0x824F to 0x8258.
-  return c == 0x82 && static_cast<size_t>(at) + 1 < text.size() &&
-         static_cast<unsigned char>(text[at + 1]) >= 0x4F &&
-         static_cast<unsigned char>(text[at + 1]) <= 0x58;
-}
-
 int FirstDigit(const std::string& text) {
   for (int at = 0; at < static_cast<int>(text.size()); at += CharLengthAt(text, at))
-    if (IsDigitAt(text, at)) return at;
+    if (DigitAt(text, at)) return at;
   return -1;
 }
 
@@ -132,15 +123,6 @@ int FirstPartOfName(const std::string& name, const CData& d) {
   if (Holds(name, d.BlockPartAttrWords)) return kPieceBlock;
   if (Holds(name, d.BuildingPartAttrWords)) return kPieceBuilding;
   return FirstPartNamed(WithoutFalseWords(name, d), d);
-}
-
-// A name without its digits: addr01 and addr02 are one series.
-std::string NameStem(const std::string& name) {
-  std::string stem;
-  for (int at = 0; at < static_cast<int>(name.size()); at += CharLengthAt(name, at))
-    if (!IsDigitAt(name, at)) stem += name.substr(at, CharLengthAt(name, at));
-  while (!stem.empty() && (stem.back() == '_' || stem.back() == '-')) stem.pop_back();
-  return stem;
 }
 
 bool Known(const AddressPartWords& w) { return w.start != kPieceNone; }
@@ -312,7 +294,7 @@ bool SplitAddressOverBoxes(int index, PageElementTable& table, const CData& data
     return box;
   };
   std::vector<PartBox> run = {box_at(0, index)};
-  const std::string stem = NameStem(AttributeText(table.TextNames[index]));
+  const std::string stem = NameSeriesStem(AttributeText(table.TextNames[index]));
   for (int k = 1; k <= static_cast<int>(ahead.boxes.size()); ++k) {
     PartBox box = box_at(k, ahead.boxes[k - 1].index);
     if (box.before.reading || box.name.reading) break;
@@ -322,7 +304,7 @@ bool SplitAddressOverBoxes(int index, PageElementTable& table, const CData& data
     const bool said_by_label = Known(box.before) || box.before.rest;
     const bool said_otherwise =
         Known(box.after) || Known(box.name) || box.name.rest ||
-        (!stem.empty() && NameStem(AttributeText(table.TextNames[box.index])) == stem);
+        (!stem.empty() && NameSeriesStem(AttributeText(table.TextNames[box.index])) == stem);
     if (labelled ? !said_by_label : !said_otherwise) break;
     run.push_back(box);
   }

@@ -15,16 +15,6 @@ bool Holds(const std::string& text, const WordTable& words) {
   return words.FirstContainedIn(text) >= 0;
 }
 
-bool IsDigitAt(const std::string& text, int at) {
-  if (at < 0 || at >= static_cast<int>(text.size())) return false;
-  const auto c = static_cast<unsigned char>(text[at]);
-  if (c >= '0' && c <= '9') return true;
-  // ０ to ９ are 0x824F to 0x8258.
-  return c == 0x82 && static_cast<size_t>(at) + 1 < text.size() &&
-         static_cast<unsigned char>(text[at + 1]) >= 0x4F &&
-         static_cast<unsigned char>(text[at + 1]) <= 0x58;
-}
-
 // The byte position of the character before `at`, or -1.
 int CharBefore(const std::string& text, int at) {
   int previous = -1;
@@ -45,10 +35,10 @@ int HyphenAt(const std::string& text, int at, const CData& data) {
 // Digits, a hyphen, digits: a number written with its hyphens.
 bool HasHyphenatedNumber(const std::string& text, const CData& data) {
   for (int at = 0; at < static_cast<int>(text.size()); at += CharLengthAt(text, at)) {
-    if (!IsDigitAt(text, at)) continue;
+    if (!DigitAt(text, at)) continue;
     const int after = at + CharLengthAt(text, at);
     const int hyphen = after < static_cast<int>(text.size()) ? HyphenAt(text, after, data) : 0;
-    if (hyphen > 0 && IsDigitAt(text, after + hyphen)) return true;
+    if (hyphen > 0 && DigitAt(text, after + hyphen)) return true;
   }
   return false;
 }
@@ -63,8 +53,8 @@ bool ShowsMobileNumber(const std::string& text, const CData& data) {
     for (int at = Find(text, head); at >= 0; at = Find(text, head, at + 1)) {
       const int next = at + static_cast<int>(head.size());
       const int before = CharBefore(text, at);
-      if (IsDigitAt(text, before) || (before >= 0 && HyphenAt(text, before, data))) continue;
-      if (IsDigitAt(text, next) ||
+      if (DigitAt(text, before) || (before >= 0 && HyphenAt(text, before, data))) continue;
+      if (DigitAt(text, next) ||
           (next < static_cast<int>(text.size()) && HyphenAt(text, next, data)))
         return true;
     }
@@ -189,7 +179,7 @@ std::string WithoutStrayHyphens(const std::string& text, const CData& data) {
     if (hyphen > 0) {
       const int before = CharBefore(text, at);
       const int after = at + hyphen;
-      const bool dated = IsDigitAt(text, before) || IsDigitAt(text, after) ||
+      const bool dated = DigitAt(text, before) || DigitAt(text, after) ||
                          IsDateLetterAt(text, before) || IsDateLetterAt(text, after);
       if (!dated) {
         at += step;

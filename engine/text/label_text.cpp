@@ -55,6 +55,23 @@ bool IsLabelLike(const std::string& segment, const CData& data) {
   return Length(segment) <= kLabelBytes && !Contains(segment, full_stop);
 }
 
+bool DigitAt(const std::string& text, int at) {
+  if (at < 0 || at >= Length(text)) return false;
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c >= '0' && c <= '9') return true;
+  // ０ to ９ are 0x824F to 0x8258.
+  return c == 0x82 && at + 1 < Length(text) && static_cast<unsigned char>(text[at + 1]) >= 0x4F &&
+         static_cast<unsigned char>(text[at + 1]) <= 0x58;
+}
+
+std::string NameSeriesStem(const std::string& name) {
+  std::string stem;
+  for (int at = 0; at < Length(name); at += CharLengthAt(name, at))
+    if (!DigitAt(name, at)) stem += name.substr(at, CharLengthAt(name, at));
+  while (!stem.empty() && (stem.back() == '_' || stem.back() == '-')) stem.pop_back();
+  return stem;
+}
+
 std::string LastSegment(std::string text) {
   const int at = ReverseFind(text, kLabelSeparator);
   if (at >= 0) text = text.substr(at);

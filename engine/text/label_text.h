@@ -29,6 +29,14 @@ std::vector<std::string> LabelSegments(const std::string& text);
 // sentence (a note that holds an example of the value still counts).
 bool IsLabelLike(const std::string& segment, const CData& data);
 
+// Whether a half-width or full-width digit begins at byte `at`.
+bool DigitAt(const std::string& text, int at);
+
+// A name without its digits, half or full width, and without a "_" or "-"
+// they leave at its end: addr01 and addr02, career1_job and career2_job are
+// one series.
+std::string NameSeriesStem(const std::string& name);
+
 // A name attribute made into a label: a "value=" attribute and what follows
 // it up to the next "=" is dropped, then the text is lower-cased.
 std::string AttributeText(std::string text);

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "engine/text/label_text.h"
+
 namespace kakikomi {
 namespace {
 
@@ -24,14 +26,6 @@ constexpr DoneFlag kItems[] = {
 };
 static_assert(std::size(kItems) + 1 == std::tuple_size<decltype(ItemsReceived::done)>::value);
 
-// A name without its digits: career1_job and career2_job are one series.
-std::string Stem(const std::string& name) {
-  std::string stem;
-  for (char c : name)
-    if (c < '0' || c > '9') stem += c;
-  return stem;
-}
-
 }  // namespace
 
 ItemsReceived ItemsBefore(const PageElementTable& table) {
@@ -51,10 +45,12 @@ void SettleRow(const ItemsReceived& before, int position, const std::string& nam
     new_item = new_item || (!before.done[i] && after.done[i]);
   if (!new_item && !recorded) return;
   const int form = table.ElementForms[position];
-  const std::string stem = Stem(name);
-  if (!new_item && stem != name) {
+  const std::string stem = NameSeriesStem(name);
+  // The control's own label, in the first pass: the text right before it.
+  const bool labelled = table.PassNumber == 0 && !LastSegment(table.ControlLabels[0]).empty();
+  if (!new_item && !labelled && stem != name) {
     for (const auto& filled : table.FilledItems) {
-      if (filled.form == form && filled.name != name && Stem(filled.name) == stem) {
+      if (filled.form == form && filled.name != name && NameSeriesStem(filled.name) == stem) {
         undo();
         table.LastFieldCode = -1;
         return;

@@ -23,8 +23,10 @@ ItemsReceived ItemsBefore(const PageElementTable& table);
 
 // After the control at `position`, named `name`, was filled: a value it
 // recorded (`recorded`) for an item the form had already received, under a
-// name of the same series as a control filled before it, is taken back by
-// `undo`; otherwise its name is remembered for the rows after it.
+// name of the same series as a control filled before it and with no label
+// of its own that names the item again, is taken back by `undo`; otherwise
+// its name is remembered for the rows after it. A box labelled 生年月日
+// again is asked again; a row under a table's column heads is not.
 // Mail confirmations are never passed here.
 void SettleRow(const ItemsReceived& before, int position, const std::string& name, bool recorded,
                PageElementTable& table, const std::function<void()>& undo);

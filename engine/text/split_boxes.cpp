@@ -23,31 +23,16 @@ int MaxLengthOf(int mode, int index, const PageElementTable& table) {
   return length > 0 ? length : -1;
 }
 
-const std::string& NameOf(int mode, int index, const PageElementTable& table) {
-  return mode == kBoxTel ? table.TelNames[index] : table.TextNames[index];
-}
-
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A name without its digits: zip1 and zip2, tel01 to tel03 are one series.
-std::string Stem(const std::string& name) {
-  std::string stem;
-  for (char c : name)
-    if (!IsAsciiDigit(c)) stem += c;
-  while (!stem.empty() && (stem.back() == '_' || stem.back() == '-')) stem.pop_back();
-  return stem;
-}
-
 // Whether `count` boxes from `index` carry one name series that holds one of
 // `words`: the same name with a different number in each.
 bool NamedSeries(int mode, int index, int count, const WordTable& words,
                  const PageElementTable& table) {
-  const std::string first = AttributeText(NameOf(mode, index, table));
-  const std::string stem = Stem(first);
+  const std::string first = AttributeText(FieldName(table, mode, index));
+  const std::string stem = NameSeriesStem(first);
   if (stem.empty() || stem == first || words.FirstContainedIn(stem) < 0) return false;
   for (int k = 1; k < count; ++k) {
-    const std::string name = AttributeText(NameOf(mode, index + k, table));
-    if (name == first || Stem(name) != stem) return false;
+    const std::string name = AttributeText(FieldName(table, mode, index + k));
+    if (name == first || NameSeriesStem(name) != stem) return false;
   }
   return true;
 }
@@ -63,7 +48,7 @@ RowSays PostalCodeRow(int mode, int index, const PageElementTable& table, const 
   // A second box that holds seven digits, or is named for the address, is
   // no part of the code.
   const AddressPartWords next =
-      AddressPartsOfName(AttributeText(NameOf(mode, index + 1, table)), data);
+      AddressPartsOfName(AttributeText(FieldName(table, mode, index + 1)), data);
   if (second >= kZipDigits || next.start != kPieceNone || next.rest) return RowSays::kWhole;
   if (first == 3 && second == 4) return RowSays::kSplit;
   if (NamedSeries(mode, index, 2, data.ZipAttrWords, table)) return RowSays::kSplit;
@@ -94,7 +79,7 @@ RowSays BirthDateRow(int mode, int index, const PageElementTable& table, const C
   // and no other's (生年月日２ holds all three).
   const WordTable* parts[] = {&data.YearBoxWords, &data.MonthBoxWords, &data.DayBoxWords};
   for (int k = 0; k < 3; ++k) {
-    const std::string name = AttributeText(NameOf(mode, index + k, table));
+    const std::string name = AttributeText(FieldName(table, mode, index + k));
     for (int part = 0; part < 3; ++part)
       if ((parts[part]->FirstContainedIn(name) >= 0) != (part == k)) return RowSays::kNothing;
   }
