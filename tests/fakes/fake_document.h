@@ -34,6 +34,7 @@ class FakeControl : public FormControl {
   std::string Value() const override { return value_; }
   int MaxLength() const override { return max_length; }
   int Size() const override { return size; }
+  int Place() const override { return place; }
   void PutValue(const std::string& value) override {
     written_value = value;
     Log("value", value);
@@ -49,6 +50,7 @@ class FakeControl : public FormControl {
 
   int max_length = -1;
   int size = 20;
+  int place = -1;
   std::string written_value;
   int selected_index = -1;
   bool checked = false;
@@ -99,6 +101,7 @@ class FakeDocument : public HtmlDocument {
   HtmlForm* Form(int index) override {
     return index >= 0 && index < FormCount() ? forms[index].get() : nullptr;
   }
+  HtmlForm* UnownedControls() override { return &unowned; }
   std::string BodyInnerHtml() override {
     ++body_reads;
     if (throw_on_body) throw std::runtime_error("body unavailable");
@@ -129,6 +132,7 @@ class FakeDocument : public HtmlDocument {
   }
 
   std::vector<std::unique_ptr<FakeForm>> forms;
+  FakeForm unowned;  // the controls no form owns (their writes are not logged)
   std::vector<EmbeddedObject> objects;
   std::string body;
   std::string navigated_to;
