@@ -122,11 +122,11 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 enum class PassOutcome { kDone, kEndOfPass };
 
-// One pass over the current tag. `name_value`, `index` and the `found_kind`
-// it indexes are found in the first pass and kept for the second.
+// One pass over the current tag. `name_value` and `index` are found in the
+// first pass and kept for the second.
 PassOutcome RunPass(PageElementTable& table, const CData& data, const FillerSet& fillers,
                     const std::string& tag, const std::string& label, std::string& name_value,
-                    int& index, MatchCursorKind& found_kind) {
+                    int& index) {
   const bool first = table.PassNumber == 0;
   const std::string_view body = tag.empty() ? std::string_view() : std::string_view(tag).substr(1);
   // The control behind the tag: by its place where the model marks places,
@@ -136,7 +136,6 @@ PassOutcome RunPass(PageElementTable& table, const CData& data, const FillerSet&
   const bool by_place = !table.PlacePositions.empty();
   auto named = [&](int (*matcher)(const std::string&, PageElementTable&), MatchCursorKind kind) {
     name_value = TagNameValue(tag);
-    found_kind = kind;
     if (by_place) {
       index = MatchPlace(table.ControlPlaces[0], kind, table);
     } else if (!name_value.empty()) {
@@ -221,23 +220,12 @@ void DispatchControl(PageElementTable& table, const CData& data, const FillerSet
   }
   std::string name_value;
   int index = -1;
-  MatchCursorKind kind = kCursorText;
   table.PassNumber = 0;
   const std::string tag = table.ControlTags[0];
   const std::string label = PassZeroLabel(table.ControlLabels[0]);
 
   while (true) {
-    const bool done =
-        RunPass(table, data, fillers, tag, label, name_value, index, kind) == PassOutcome::kDone;
-    // Noted for the fill's explanation: the text that decided, or the label
-    // of a control nothing took.
-    const int position = table.PositionOf(kind, index);
-    if (position >= 0 && (done || !table.Offers.count(position))) {
-      const bool by_name = done && table.PassNumber > 0;
-      table.Offers[position] = {static_cast<int8_t>(by_name ? 1 : 0),
-                                by_name ? AttributeText(name_value) : label, done};
-    }
-    if (done) return;
+    if (RunPass(table, data, fillers, tag, label, name_value, index) == PassOutcome::kDone) return;
     // End of the pass: a control nothing could place breaks the item chain.
     if (name_value.empty() || index < 0) {
       table.LastFieldCode = -1;

@@ -180,17 +180,6 @@ struct PageElementTable {
 
   uint8_t LastHandlerResult = 0;
 
-  // What each control was offered with, by position, so that a fill can say
-  // why a box holds what it holds: the page text before it (pass 0) or its
-  // name attribute (pass 1) as the rules read it, and whether a filler took
-  // the control (a box taken may still stay empty).
-  struct Offer {
-    int8_t pass = 0;
-    std::string text;
-    bool taken = false;
-  };
-  std::unordered_map<int, Offer> Offers;
-
   // Whose block the walk is in and which controls took which item, for the
   // fillers' block rules (engine/text/other_person_block.h, repeated_rows.h).
   int FormAtWork = -2;          // the form of the control filled last; -2 before the first
