@@ -48,7 +48,17 @@ LiveControl::LiveControl(LiveDocument* document, int position, const ControlInfo
       name_(Utf8ToSjis(info.name)),
       value_(Utf8ToSjis(info.value)),
       max_length_(info.max_length),
-      size_(info.size) {}
+      size_(info.size),
+      stated_(info.stated) {}
+
+ControlStatements LiveControl::Statements() const {
+  ControlStatements stated = stated_;
+  for (std::string* text :
+       {&stated.label, &stated.aria_label, &stated.labelled_by, &stated.placeholder, &stated.title,
+        &stated.autocomplete, &stated.class_names, &stated.pattern, &stated.input_mode})
+    *text = Utf8ToSjis(*text);
+  return stated;
+}
 
 void LiveControl::PutValue(const std::string& value) {
   if (tag_ != ControlTag::kInput && tag_ != ControlTag::kTextArea) return;

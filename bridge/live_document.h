@@ -49,6 +49,7 @@ class LiveControl : public FormControl {
   std::string Value() const override { return value_; }
   int MaxLength() const override { return max_length_; }
   int Size() const override { return size_; }
+  ControlStatements Statements() const override;
   void PutValue(const std::string& value) override;
   void PutSelectedIndex(int index) override;
   void PutChecked() override;
@@ -59,6 +60,7 @@ class LiveControl : public FormControl {
   ControlTag tag_;
   std::string type_, name_, value_;  // CP932
   int max_length_, size_;
+  ControlStatements stated_;  // UTF-8, converted when asked for
 };
 
 class LiveForm : public HtmlForm {

@@ -53,6 +53,34 @@ bool FrameIdMember(const json& object, const char* name, FrameId* out) {
   return true;
 }
 
+// What the page states about a control: an optional object that names only
+// what the page states.
+bool ParseStatements(const json& item, ControlStatements* stated, std::string* reason) {
+  const json* object = Member(item, "stated");
+  if (!object) return true;
+  if (!object->is_object()) return Fail(reason, "a control's statements are not an object");
+  const std::pair<const char*, std::string ControlStatements::*> texts[] = {
+      {"label", &ControlStatements::label},
+      {"ariaLabel", &ControlStatements::aria_label},
+      {"labelledBy", &ControlStatements::labelled_by},
+      {"placeholder", &ControlStatements::placeholder},
+      {"title", &ControlStatements::title},
+      {"autocomplete", &ControlStatements::autocomplete},
+      {"className", &ControlStatements::class_names},
+      {"pattern", &ControlStatements::pattern},
+      {"inputMode", &ControlStatements::input_mode},
+  };
+  for (const auto& [name, member] : texts) {
+    if (Member(*object, name) && !StringMember(*object, name, &(stated->*member)))
+      return Fail(reason, std::string("a control's ") + name + " is not a text");
+  }
+  if (const json* read_only = Member(*object, "readOnly")) {
+    if (!read_only->is_boolean()) return Fail(reason, "a control's readOnly is not a flag");
+    stated->read_only = read_only->get<bool>();
+  }
+  return true;
+}
+
 bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
   if (!item.is_object()) return Fail(reason, "a control is not an object");
   if (!StringMember(item, "tag", &control->tag) || !StringMember(item, "type", &control->type) ||
@@ -64,7 +92,7 @@ bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
   const std::string& tag = control->tag;
   if (tag != "select" && tag != "input" && tag != "textarea" && tag != "other")
     return Fail(reason, "a control has an unknown tag");
-  return true;
+  return ParseStatements(item, &control->stated, reason);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/bridge_shared.h"
+#include "engine/core/document_access.h"
 #include "engine/dom/dom_node.h"
 
 namespace kakikomi::bridge {
@@ -27,6 +28,7 @@ struct ControlInfo {
   std::string type, name, value;
   int max_length = -1;
   int size = 0;
+  ControlStatements stated;  // UTF-8 here
 };
 
 // A frame or inline frame (browser, with the frame id the extension knows

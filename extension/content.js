@@ -16,6 +16,55 @@
   let nextToken = 1;
   const kKeptSnapshots = 4;
 
+  // A label's text: its text nodes in order, without what sits inside lists,
+  // text areas, scripts, styles and templates, no-break spaces read as
+  // spaces and white space collapsed, as the stand-alone model reads it.
+  const kNoLabelText = new Set(['script', 'style', 'template', 'select', 'textarea', 'noscript',
+    'iframe', 'datalist', 'option']);
+  function collapsed(text) {
+    return text.replace(/[\t\n\f\r ]+/g, ' ').trim();
+  }
+  function labelTextOf(element) {
+    let raw = '';
+    const pending = [element];
+    while (pending.length > 0) {
+      const node = pending.pop();
+      if (node.nodeType === Node.TEXT_NODE) raw += node.data;
+      if (node.nodeType !== Node.ELEMENT_NODE || kNoLabelText.has(node.localName)) continue;
+      for (let child = node.lastChild; child; child = child.previousSibling) pending.push(child);
+    }
+    return collapsed(raw.replace(/\u00a0/g, ' '));
+  }
+  function joined(texts) {
+    return texts.filter((text) => text !== '').join(' ');
+  }
+
+  // What the page states about a control beyond its name: only what it
+  // states is sent.
+  function statementsOf(element) {
+    const stated = {};
+    const text = (name) => collapsed(element.getAttribute(name) || '');
+    const put = (key, value) => {
+      if (value !== '') stated[key] = value;
+    };
+    put('label', joined(Array.from(element.labels || [], labelTextOf)));
+    put('ariaLabel', text('aria-label'));
+    const ids = element.getAttribute('aria-labelledby');
+    if (ids !== null) {
+      const named = ids.split(/[\t\n\f\r ]+/).filter((id) => id !== '')
+        .map((id) => document.getElementById(id)).filter((found) => found);
+      put('labelledBy', joined(named.map(labelTextOf)));
+    }
+    put('placeholder', text('placeholder'));
+    put('title', text('title'));
+    put('autocomplete', text('autocomplete'));
+    put('className', text('class'));
+    put('pattern', element.getAttribute('pattern') || '');
+    put('inputMode', text('inputmode'));
+    if (element.hasAttribute('readonly')) stated.readOnly = true;
+    return stated;
+  }
+
   function controlOf(element) {
     const tag = element.localName;
     const control = { tag, type: '', name: '', value: '', maxLength: -1, size: 0 };
@@ -30,7 +79,10 @@
       if (tag === 'textarea') control.maxLength = element.maxLength;
     } else {
       control.tag = 'other';
+      return control;
     }
+    const stated = statementsOf(element);
+    if (Object.keys(stated).length > 0) control.stated = stated;
     return control;
   }
 

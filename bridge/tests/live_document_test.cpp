@@ -211,13 +211,18 @@ TEST_F(LiveDocumentTest, LargeWriteSetsAreSplitUnderTheMessageLimit) {
   EXPECT_EQ(next, 50);
 }
 
-TEST_F(LiveDocumentTest, BodyTextAndNamesReachTheEngineAsCp932) {
+TEST_F(LiveDocumentTest, BodyTextNamesAndStatementsReachTheEngineAsCp932) {
   json body = R"(<body><p class="x">氏名</p></body>)";
-  browser_.frames[0].snapshot =
-      Snapshot({{Control("input", "text", "お名前")}}, json::array(), body);
+  json control = Control("input", "text", "お名前");
+  control["stated"] = {{"label", "フリガナ"}, {"placeholder", "例）ヤマダ"}, {"readOnly", true}};
+  browser_.frames[0].snapshot = Snapshot({{control}}, json::array(), body);
   LiveDocumentView view(&browser_);
   std::shared_ptr<HtmlDocument> document = view.BrowserDocument();
-  EXPECT_EQ(document->Form(0)->Item(0)->Name(), Sjis("お名前"));
+  const FormControl* read = document->Form(0)->Item(0);
+  EXPECT_EQ(read->Name(), Sjis("お名前"));
+  EXPECT_EQ(read->Statements().label, Sjis("フリガナ"));
+  EXPECT_EQ(read->Statements().placeholder, Sjis("例）ヤマダ"));
+  EXPECT_TRUE(read->Statements().read_only);
   EXPECT_TRUE(Contains(document->BodyInnerHtml(), Sjis("氏名")));
 }
 

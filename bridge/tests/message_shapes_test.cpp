@@ -37,6 +37,9 @@ TEST(MessageShapesTest, SnapshotsOfTheWrongShapeAreRefusedWithAReason) {
   with("body in the old tree form", [](json& s) { s["body"] = {{"e", "body"}}; });
   with("body not an element", [](json& s) { s["body"] = "text"; });
   with("body cut short", [](json& s) { s["body"] = "<body><p>x"; });
+  with("statements not an object", [](json& s) { s["forms"][0][0]["stated"] = "x"; });
+  with("a stated label not a text", [](json& s) { s["forms"][0][0]["stated"]["label"] = 3; });
+  with("readOnly not a flag", [](json& s) { s["forms"][0][0]["stated"]["readOnly"] = "yes"; });
 
   std::string reason;
   ASSERT_TRUE(ParseSnapshot(good, &reason).has_value()) << reason;
@@ -45,6 +48,15 @@ TEST(MessageShapesTest, SnapshotsOfTheWrongShapeAreRefusedWithAReason) {
   auto parsed = ParseSnapshot(firefox, &reason);
   ASSERT_TRUE(parsed.has_value()) << reason;
   EXPECT_EQ(parsed->frames[0].frame_id, 19'327'352'833LL);
+  json stated = good;
+  stated["forms"][0][0]["stated"] = {{"label", "お名前"}, {"pattern", "\\d+"}, {"readOnly", true}};
+  parsed = ParseSnapshot(stated, &reason);
+  ASSERT_TRUE(parsed.has_value()) << reason;
+  const ControlStatements& read = parsed->forms[0][0].stated;
+  EXPECT_EQ(read.label, "お名前");
+  EXPECT_EQ(read.pattern, "\\d+");
+  EXPECT_TRUE(read.read_only);
+  EXPECT_EQ(read.placeholder, "");
   for (const Case& c : cases) {
     reason.clear();
     EXPECT_FALSE(ParseSnapshot(c.snapshot, &reason).has_value()) << c.name;

@@ -1,10 +1,13 @@
 #include "engine/core/fill_document.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/label_extraction.h"
 #include "engine/core/page_element_table.h"
+#include "engine/signals/page_constraints.h"
 
 namespace kakikomi {
 namespace {
@@ -23,9 +26,12 @@ void WriteBack(const PageElementTable& table, const CData& data) {
   EachElement(table.SelectElements, data.MaxSelects, [&](FormControl& c, int i) {
     if (table.SelectChoice[i] >= 0) c.PutSelectedIndex(table.SelectChoice[i]);
   });
-  auto put_values = [](const auto& elements, int limit, const auto& values) {
+  // A value goes in the form the page's own constraints take, or not at all.
+  auto put_values = [&data](const auto& elements, int limit, const auto& values) {
     EachElement(elements, limit, [&](FormControl& c, int i) {
-      if (!values[i].empty()) c.PutValue(values[i]);
+      if (values[i].empty()) return;
+      if (std::optional<std::string> fitted = FitValue(ConstraintsOf(c), values[i], data))
+        c.PutValue(*fitted);
     });
   };
   put_values(table.TextElements, data.MaxTexts - 2, table.TextValue);
@@ -41,8 +47,11 @@ void WriteBack(const PageElementTable& table, const CData& data) {
   // Every password box receives the login password, whatever its label;
   // unlike the other kinds, an empty password is written too, so a box never
   // keeps a password that belongs to no profile.
-  EachElement(table.PasswordElements, data.MaxPasswords,
-              [&](FormControl& c, int) { c.PutValue(data.LoginPassword); });
+  EachElement(table.PasswordElements, data.MaxPasswords, [&](FormControl& c, int) {
+    // A password is never reshaped: one the page would refuse is not written.
+    if (data.LoginPassword.empty() || Accepts(ConstraintsOf(c), data.LoginPassword))
+      c.PutValue(data.LoginPassword);
+  });
 }
 
 void FillDocument(std::shared_ptr<HtmlDocument> document, const CData& data,

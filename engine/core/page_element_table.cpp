@@ -25,6 +25,7 @@ void PageElementTable::ResetFormState() {
   RadioAgeGroup.clear();
   CheckboxAgeGroup.clear();
   LastJobCheckbox = -1;
+  StatedGiven.clear();
 }
 
 int PageElementTable::CountOf(MatchCursorKind kind) const {
@@ -56,7 +57,9 @@ namespace {
 constexpr int8_t kNotCollected = -2;
 int8_t InputKind(const std::string& type) {
   if (type == "radio") return kKindRadio;
-  if (type == "text") return kKindText;
+  // A date, month or number box takes typed text: the page's constraints
+  // give the value its form there.
+  if (type == "text" || type == "date" || type == "month" || type == "number") return kKindText;
   if (type == "checkbox") return kKindCheckbox;
   if (type == "password") return kKindPassword;
   if (type == "email") return kKindEmail;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/cdata.h"
@@ -168,6 +169,17 @@ struct PageElementTable {
           ChoiceSkip = 0;
 
   uint8_t LastHandlerResult = 0;
+
+  // The page's own statements (engine/signals): whether the rules
+  // classified the control being dispatched in any of its passes (then they
+  // have spoken and the stated purpose stays silent), and the fields given
+  // from stated purposes in this form, each with its autocomplete group.
+  uint8_t RulesClassified = 0;
+  std::vector<std::pair<std::string, std::string>> StatedGiven;
+  // For the box at position RowOf: the position of the first box after it
+  // that is a field of its own (read-only, or labelled or stated for another
+  // item by the page), where a row of split boxes ends; -1 none.
+  int RowOf = -1, RowEndsAt = -1;
 
   // Keeps the document (and so every control above) alive while the table lives.
   std::shared_ptr<HtmlDocument> Document;

@@ -74,16 +74,7 @@ std::vector<const DomNode*> SelectOptions(const DomNode& select) {
   return options;
 }
 
-std::string OptionText(const DomNode& option) {
-  std::string raw;
-  std::vector<const DomNode*> pending{&option};
-  while (!pending.empty()) {
-    const DomNode* node = pending.back();
-    pending.pop_back();
-    if (node->type == DomNode::Type::kText) raw += node->text;
-    if (node->type != DomNode::Type::kElement || IsElement(*node, "script")) continue;
-    for (size_t i = node->children.size(); i-- > 0;) pending.push_back(node->children[i].get());
-  }
+std::string CollapseWhiteSpace(std::string_view raw) {
   std::string text;
   bool space = false;
   for (char c : raw) {
@@ -96,6 +87,19 @@ std::string OptionText(const DomNode& option) {
     text += c;
   }
   return text;
+}
+
+std::string OptionText(const DomNode& option) {
+  std::string raw;
+  std::vector<const DomNode*> pending{&option};
+  while (!pending.empty()) {
+    const DomNode* node = pending.back();
+    pending.pop_back();
+    if (node->type == DomNode::Type::kText) raw += node->text;
+    if (node->type != DomNode::Type::kElement || IsElement(*node, "script")) continue;
+    for (size_t i = node->children.size(); i-- > 0;) pending.push_back(node->children[i].get());
+  }
+  return CollapseWhiteSpace(raw);
 }
 
 }  // namespace kakikomi

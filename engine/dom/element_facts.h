@@ -30,6 +30,10 @@ int NonNegativeIntegerAttribute(const DomNode& element, std::string_view name);
 // children, in order.
 std::vector<const DomNode*> SelectOptions(const DomNode& select);
 
+// Runs of HTML white space made one space, the ends trimmed, as option.text
+// reports an option's text.
+std::string CollapseWhiteSpace(std::string_view text);
+
 // An option's text as option.text reports it: the text of its descendants
 // with runs of white space collapsed and the ends trimmed.
 std::string OptionText(const DomNode& option);

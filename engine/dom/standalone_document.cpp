@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/base/sjis_text.h"
+#include "engine/dom/control_labels.h"
 #include "engine/dom/element_facts.h"
 #include "engine/dom/form_association.h"
 #include "engine/dom/html_decoding.h"
@@ -215,6 +216,29 @@ int StandaloneControl::Size() const {
   return size > 0 ? size : kDefaultInputSize;
 }
 
+ControlStatements StandaloneControl::Statements() const {
+  const DomNode& element = *element_;
+  auto text = [&](std::string_view name) {
+    const std::string* value = AttributeOf(element, name);
+    return value ? Utf8ToSjis(CollapseWhiteSpace(*value)) : std::string();
+  };
+  ControlStatements stated;
+  const ControlLabels& labels = document_->Labels();
+  stated.label = Utf8ToSjis(labels.LabelText(element));
+  stated.aria_label = text("aria-label");
+  if (const std::string* ids = AttributeOf(element, "aria-labelledby"))
+    stated.labelled_by = Utf8ToSjis(labels.TextOfIds(*ids));
+  stated.placeholder = text("placeholder");
+  stated.title = text("title");
+  stated.autocomplete = text("autocomplete");
+  stated.class_names = text("class");
+  if (const std::string* pattern = AttributeOf(element, "pattern"))
+    stated.pattern = Utf8ToSjis(*pattern);
+  stated.input_mode = text("inputmode");
+  stated.read_only = AttributeOf(element, "readonly") != nullptr;
+  return stated;
+}
+
 void StandaloneControl::PutValue(const std::string& value) {
   if (element_->tag == "textarea") {
     value_ = SjisToUtf8(value);
@@ -390,6 +414,11 @@ void StandaloneDocument::PutUrl(const std::string& url) { requested_url_ = url; 
 const StandaloneControl* StandaloneDocument::ControlFor(const DomNode* element) const {
   auto found = controls_.find(element);
   return found == controls_.end() ? nullptr : found->second;
+}
+
+const ControlLabels& StandaloneDocument::Labels() {
+  if (!labels_) labels_ = std::make_unique<ControlLabels>(*tree_);
+  return *labels_;
 }
 
 void StandaloneDocument::ClearRadioGroup(const StandaloneControl& ticked) {

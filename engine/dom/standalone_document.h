@@ -16,6 +16,7 @@
 
 namespace kakikomi {
 
+class ControlLabels;
 class StandaloneDocument;
 struct DecodedPage;
 
@@ -31,6 +32,7 @@ class StandaloneControl : public FormControl {
   std::string Value() const override;
   int MaxLength() const override;
   int Size() const override;
+  ControlStatements Statements() const override;
   void PutValue(const std::string& value) override;
   void PutSelectedIndex(int index) override;
   void PutChecked() override;
@@ -138,6 +140,8 @@ class StandaloneDocument : public HtmlDocument {
   void LoadFrames(LoadState& state);
   // A radio was ticked: the others of its group lose their tick.
   void ClearRadioGroup(const StandaloneControl& ticked);
+  // The page's labels, indexed when a control's are first asked for.
+  const ControlLabels& Labels();
 
   std::string path_;
   std::string encoding_, encoding_source_;
@@ -146,6 +150,7 @@ class StandaloneDocument : public HtmlDocument {
   std::unordered_map<const DomNode*, StandaloneControl*> controls_;
   std::vector<EmbeddedObject> embedded_;
   std::string requested_url_;
+  std::unique_ptr<ControlLabels> labels_;
 };
 
 // A browser tab showing a stand-alone document: always loaded.

@@ -4,6 +4,8 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/core/label_extraction.h"
+#include "engine/signals/label_sources.h"
+#include "engine/signals/statement_filler.h"
 #include "engine/text/address_fields.h"
 #include "engine/text/birth_fields.h"
 #include "engine/text/contact_fields.h"
@@ -664,6 +666,12 @@ constexpr void (*kSteps[])(RuleRun&) = {
     // After the rules.
     ConfirmationInTextArea, BirthContinuation, LoginId, LastChances};
 
+// The rules' last word on a box: a mail or phone box is offered once, a
+// text box or area after its name too, unless it has no name to offer.
+bool IsLastOffer(int mode, const std::string& name, const PageElementTable& table) {
+  return mode == kModeEmail || mode == kModeTel || table.PassNumber == 1 || name.empty();
+}
+
 }  // namespace
 
 int ClassifyText(const CData& data, PageElementTable& table, int mode, const std::string& label,
@@ -681,11 +689,27 @@ int ClassifyText(const CData& data, PageElementTable& table, int mode, const std
 }
 
 bool FillText(const CData& data, PageElementTable& table, int mode, const std::string& label,
-              const std::string& /*tag*/, int index, const std::string& /*name*/) {
+              const std::string& /*tag*/, int index, const std::string& name) {
   if (!IndexFits(mode, index)) return false;
   if (mode == kModeTextInput && !table.TextValue[index].empty()) return true;
 
-  const int kind = ClassifyText(data, table, mode, label, index);
+  // What the page states about the box besides the text before it
+  // (engine/signals): its own labels, and the field it says it asks for.
+  const BoxStatements box = ReadBoxStatements(data, table, mode, index, label);
+  if (table.PassNumber == 0) table.RulesClassified = 0;
+  if (box.stated_field_leads && FillStatedField(data, table, mode, index)) return true;
+  // The text before the box, and the box's own labels where that text names
+  // nothing the rules know, in turn until one of them names something.
+  int kind = kTextUnclassified;
+  for (const std::string& read : box.labels) {
+    kind = ClassifyText(data, table, mode, read, index);
+    if (kind != kTextUnclassified) break;
+  }
+  if (kind != kTextUnclassified) table.RulesClassified = 1;
+  // Where the rules classified none of its labels, what the page states the
+  // box asks for.
+  if (kind == kTextUnclassified && !table.RulesClassified && IsLastOffer(mode, name, table))
+    return FillStatedField(data, table, mode, index);
   if (kind < 0) return false;
   if (kind == kTextMobileAccount) {
     // The account alone; the carrier list that follows takes the domain.
@@ -698,7 +722,9 @@ bool FillText(const CData& data, PageElementTable& table, int mode, const std::s
 
   switch (mode) {
     case kModeTextInput:
-      return FillTextInput(kind, index, table, data);
+      if (!FillTextInput(kind, index, table, data)) return false;
+      ShapeTypedBox(kind, index, table, data);
+      return true;
     case kModeTextArea:
       return FillTextArea(kind, table.EntryLabel, index, table, data);
     case kModeEmail:

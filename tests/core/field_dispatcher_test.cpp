@@ -295,7 +295,8 @@ TEST_F(FillDocumentTest, WritesBackKindByKindAfterTheWalk) {
         const std::string value = "v-" + call.name;
         if (call.mode == 0) t.TextValue[call.index] = value;
         if (call.mode == 1) t.TextAreaValue[call.index] = value;
-        if (call.mode == 2) t.EmailValue[call.index] = value;
+        if (call.mode == 2)
+          t.EmailValue[call.index] = value + "@example.jp";  // a mail box takes only an address
         if (call.mode == 3) t.TelValue[call.index] = value;
       }
     }
@@ -304,9 +305,10 @@ TEST_F(FillDocumentTest, WritesBackKindByKindAfterTheWalk) {
   FillDocument(Shared(), data_, fillers_.Set());
   std::vector<std::string> writes;
   for (const auto& w : doc_.writes) writes.push_back(w.control + " " + w.what + " " + w.value);
-  EXPECT_EQ(writes, (std::vector<std::string>{
-                        "pref index 0", "name value v-name", "tel value v-tel", "mail value v-mail",
-                        "memo value v-memo", "sex checked ", "news checked ", "pw value secret"}));
+  EXPECT_EQ(writes,
+            (std::vector<std::string>{"pref index 0", "name value v-name", "tel value v-tel",
+                                      "mail value v-mail@example.jp", "memo value v-memo",
+                                      "sex checked ", "news checked ", "pw value secret"}));
 }
 
 TEST_F(FillDocumentTest, PasswordBoxesGetTheLoginPasswordWhateverTheirLabel) {
@@ -368,7 +370,7 @@ TEST_F(FillDocumentTest, ControlsOverTheLimitsAreNeverHandedOut) {
       if (call.filler == 's')
         t.SelectChoice[call.index] = 0;
       else if (call.mode == 2)
-        t.EmailValue[call.index] = "x";
+        t.EmailValue[call.index] = "x@example.jp";
       else
         t.TextValue[call.index] = "x";
       return true;

@@ -53,16 +53,18 @@ TEST_F(CollectOnPagesTest, KindLimitsMeetParsedControls) {
 TEST_F(CollectOnPagesTest, KindsFollowTheReportedTypes) {
   // Hidden takes no position, submit takes kind 6, an image button is not
   // one of the form's elements; types in any letter case are reported in
-  // lower case, so "Text" is a text box and "RADIO" a radio button.
+  // lower case, so "Text" is a text box and "RADIO" a radio button. A date
+  // box takes typed text as a text box does.
   auto table = Collect(
       "<form><input type=hidden name=h><input type=Text name=a><input type=RADIO name=r>"
       "<input type=image src=go.gif><select name=s></select><textarea name=t></textarea>"
       "<input type=PassWord name=p><input type=tel name=tel><input type=checkbox name=c>"
       "<input type=email name=m><input type=submit><input type=reset><input type=date name=d>"
       "<button>b</button></form><input name=outside>");
-  EXPECT_EQ(Kinds(*table), "10345827666");
+  EXPECT_EQ(Kinds(*table), "10345827661");
   EXPECT_EQ(table->TextNames[0], "a");
-  EXPECT_EQ(table->TextCount, 1);  // the box outside every form is never seen
+  EXPECT_EQ(table->TextNames[1], "d");
+  EXPECT_EQ(table->TextCount, 2);  // the box outside every form is never seen
   EXPECT_EQ(table->KindIndex[9], -1);
 }
 

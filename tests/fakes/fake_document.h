@@ -34,6 +34,7 @@ class FakeControl : public FormControl {
   std::string Value() const override { return value_; }
   int MaxLength() const override { return max_length; }
   int Size() const override { return size; }
+  ControlStatements Statements() const override { return statements; }
   void PutValue(const std::string& value) override {
     written_value = value;
     Log("value", value);
@@ -49,6 +50,7 @@ class FakeControl : public FormControl {
 
   int max_length = -1;
   int size = 20;
+  ControlStatements statements;
   std::string written_value;
   int selected_index = -1;
   bool checked = false;

@@ -21,7 +21,7 @@ const corpusDir = process.env.HAKOBUNE_CORPUS_DIR ||
   path.join(process.env.HAKOBUNE_SOURCE_DIR || path.join(here, '..', '..'), '..', 'shared', 'corpus');
 const mounts = { '': live.pagesDir, earlier: earlierPages, corpus: corpusDir };
 const pages = ['misnested.html', 'frames.html', 'cross_origin.html', 'many_frames.html',
-  'select_markup.html', 'sjis_utf8_bytes.html', 'euc_broken_bytes.html'];
+  'select_markup.html', 'sjis_utf8_bytes.html', 'euc_broken_bytes.html', 'stated.html'];
 if (fs.existsSync(earlierPages)) {
   for (const name of fs.readdirSync(earlierPages).sort())
     if (name.endsWith('.html')) pages.push(`earlier/${name}`);
@@ -99,6 +99,18 @@ for (const name of pages) {
     }
   });
 }
+
+test('the statements page gives the controls their labels and attributes', () => {
+  const [top] = standaloneReport('stated.html');
+  const stated = Object.fromEntries(top.controls.map((c) => [c.name, c.stated || {}]));
+  assert.deepEqual(stated.sei, { label: 'お名前 （姓）※必須', autocomplete: 'section-a billing family-name' });
+  assert.deepEqual(stated.pref, { label: '都道府県' });
+  assert.deepEqual(stated.wrapped, { label: '町名', placeholder: '例）　山田', title: '半角 数字' });
+  assert.deepEqual(stated.tel, { ariaLabel: '携帯電話', labelledBy: '（携帯） 電話',
+    className: 'p-tel form-control', pattern: '\\d{3} ?\\d{4}', inputMode: 'numeric' });
+  assert.deepEqual(stated.zip, { label: '郵便番号 （半角）', className: 'p-postal-code', readOnly: true });
+  assert.deepEqual(stated.area, { label: 'ご意見', placeholder: 'ご自由に' });
+});
 
 test('a page with more frames than the limit keeps the first twenty', () => {
   const report = standaloneReport('many_frames.html');
