@@ -1,6 +1,7 @@
 #include "engine/signals/page_constraints.h"
 
 #include <regex>
+#include <utility>
 #include <vector>
 
 #include "engine/base/sjis_text.h"
@@ -159,6 +160,7 @@ class ValueForms {
     Add(value);
     const std::string number = WithoutPostMark(value);
     if (const int digits = DigitCount(number); digits > 0) {
+      digits_ = HalfWidth(Without(number, true, true));
       Add(number);
       Add(HalfWidth(number));
       if (digits >= kRunTogetherDigits) {
@@ -186,6 +188,8 @@ class ValueForms {
     }
   }
   const std::vector<std::string>& forms() const { return forms_; }
+  // A number's digits run together in half width; empty for other values.
+  const std::string& digits() const { return digits_; }
 
  private:
   void Add(std::string form) {
@@ -277,6 +281,7 @@ class ValueForms {
 
   const CData& data_;
   std::vector<std::string> forms_;
+  std::string digits_;
 };
 
 }  // namespace
@@ -305,6 +310,16 @@ std::optional<std::string> FitValue(const PageConstraints& constraints, const st
   const ValueForms forms(value, data);
   for (const std::string& form : forms.forms())
     if (Accepts(constraints, form)) return form;
+  // A phone number the page refuses in every form (a box for eleven digits
+  // and a ten-digit home number): the user's other number, where it fits.
+  const std::pair<const std::string*, const std::string*> numbers[] = {
+      {&data.TelPlain, &data.MobileHyphen}, {&data.MobilePlain, &data.TelHyphen}};
+  for (const auto& [own, other] : numbers) {
+    if (own->empty() || other->size() < 3 || forms.digits() != *own) continue;
+    const ValueForms other_forms(*other, data);
+    for (const std::string& form : other_forms.forms())
+      if (Accepts(constraints, form)) return form;
+  }
   return std::nullopt;
 }
 

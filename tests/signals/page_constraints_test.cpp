@@ -64,6 +64,8 @@ TEST_F(PageConstraintsTest, WritesTheFirstFormThatFits) {
       {"a date box takes a date", "date", -1, "", false, "1975-04-09", "1975-04-09"},
       {"a time box takes nothing of the profile", "time", -1, "", false, "10:00", nullptr},
   };
+  const PageConstraints read_only{"text", -1, "", false, true};
+  EXPECT_EQ(FitValue(read_only, Sjis("大阪府"), data_), std::nullopt);
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.name);
     const PageConstraints constraints{c.type, c.max_length, Sjis(c.pattern), c.digits};
@@ -75,6 +77,22 @@ TEST_F(PageConstraintsTest, WritesTheFirstFormThatFits) {
       EXPECT_EQ(SjisToUtf8(*fitted), c.fitted);
     }
   }
+}
+
+TEST_F(PageConstraintsTest, APhoneNumberThePageRefusesGivesWayToTheUsersOtherNumber) {
+  data_.TelPlain = "0312345678";
+  data_.TelHyphen = "03-1234-5678";
+  data_.MobilePlain = "09012345678";
+  data_.MobileHyphen = "090-1234-5678";
+  const PageConstraints eleven{"tel", -1, "[0-9]{11}", false};
+  EXPECT_EQ(FitValue(eleven, "03-1234-5678", data_), "09012345678");
+  const PageConstraints ten{"tel", 10, "", false};
+  EXPECT_EQ(FitValue(ten, "090-1234-5678", data_), "0312345678");
+  // A number that is not the user's own is never swapped.
+  EXPECT_EQ(FitValue(eleven, "06-1234-5678", data_), std::nullopt);
+  data_.MobileHyphen = "--";  // no mobile number stored
+  data_.MobilePlain.clear();
+  EXPECT_EQ(FitValue(eleven, "03-1234-5678", data_), std::nullopt);
 }
 
 TEST_F(PageConstraintsTest, BirthDateInDateAndMonthBoxes) {
