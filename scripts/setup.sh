@@ -22,6 +22,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgumbo-dev libuchardet-dev nettle-dev nlohmann-json3-dev
   qt6-base-dev libxi-dev libxtst-dev
+  qt6-translations-l10n  # Qt's own buttons and file dialogs in Japanese
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)  # libFuzzer and the sanitizer runtimes

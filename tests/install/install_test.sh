@@ -174,11 +174,17 @@ case $mode in
     # Names as patterns: the releases number them differently (Debian 12's
     # libgumbo1 and libnettle8 are libgumbo3 and libnettle8t64 in Debian 13).
     wanted=(libc6 'libstdc\+\+6' 'libgumbo[0-9]+' 'libuchardet[0-9]+' 'libnettle[0-9]+(t64)?')
-    has hayate && wanted+=('libqt6widgets6(t64)?' qt6-qpa-plugins)
+    has hayate && wanted+=('libqt6widgets6(t64)?' qt6-qpa-plugins qt6-translations-l10n)
     names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
     for package in "${wanted[@]}"; do
       grep -qxE "$package" <<<"$names" || fail "Depends lacks $package: $depends"
     done
+    # Japanese typing under fcitx5 needs its Qt 6 frontend.
+    if has hayate; then
+      recommends=$(dpkg-deb -f "$deb" Recommends)
+      tr ',|' '\n\n' <<<"$recommends" | awk '{print $1}' | grep -qx fcitx5-frontend-qt6 ||
+        fail "Recommends lacks fcitx5-frontend-qt6: $recommends"
+    fi
     # The package's tree is the installed tree under /usr.
     dpkg-deb -x "$deb" "$work/root"
     check_tree "$work/root/usr"
