@@ -71,9 +71,10 @@ class MainDialogLogic {
   // The user chose list position `position`.
   ProfileChange SelectProfile(int position);
 
-  // A copy of the engine record for one fill: later profile changes never
-  // reach a fill that has started.
-  std::unique_ptr<CData> FillData() const { return std::make_unique<CData>(*data_); }
+  // A copy of the engine record for one fill, with the readings of the
+  // profile's address: later profile changes never reach a fill that has
+  // started.
+  std::unique_ptr<CData> FillData() const;
 
   // Roll-up. `pointer_inside`: the pointer is within the dialog's frame.
   // True when the dialog is to roll up now (the check stops).

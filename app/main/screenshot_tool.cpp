@@ -301,6 +301,13 @@ std::vector<Shot> Shots() {
                      Button(add, "button1")->click();
                      return nullptr;
                    }});
+  // The addresses the postal code table offers for a code as it is typed.
+  shots.push_back({"useradd-postal", [](Scene& s) -> QWidget* {
+                     auto* add = s.Own(new app::CUserAddDlg(s.main, s.data, false, 0));
+                     QTest::keyClicks(add->TextBox(10), "452");
+                     QTest::keyClicks(add->TextBox(11), "0961");
+                     return add;
+                   }});
   shots.push_back({"userlist", [](Scene& s) -> QWidget* {
                      return s.Own(new app::CUserListDlg(s.main, s.data));
                    }});

@@ -16,10 +16,12 @@
 
 #include "app/main/help.h"
 #include "app/main/pop_up_menu_dlg.h"
+#include "app/main/postal_offer_row.h"
 #include "app/main/profile_input_checks.h"
 #include "engine/base/clock.h"
 #include "engine/base/host.h"
 #include "engine/base/sjis_text.h"
+#include "engine/data/program_postal_table.h"
 #include "engine/data/reg_read.h"
 
 namespace kakikomi::app {
@@ -31,7 +33,7 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 // insertion that does not fit is cut, never the text already there. It
 // remembers the last text it let through, because the box already holds the
 // new one when it asks. A box that takes a whole value apart (a mail
-// address, a postal code or phone number pasted into its first box) hands
+// address, a postal code or phone number pasted into one of its boxes) hands
 // the new text to its splitter first, which fills the other boxes and
 // returns this box's part.
 class ByteLimitValidator : public QValidator {
@@ -160,6 +162,13 @@ CUserAddDlg::CUserAddDlg(CMainData* main, CData* data, bool edit_mode, int8_t sl
   line("生年月日", {combos_[kChoiceBirthYear], label("年"), combos_[kChoiceBirthMonth], label("月"),
                     combos_[kChoiceBirthDay], label("日")});
   line("郵便番号", {label("〒"), edits_[10], label("-"), edits_[11], address_link_});
+  // The postal code table's address for the code typed, and the warning.
+  postal_offer_ = new PostalOfferRow(
+      ProgramPostalTable(), *data_,
+      {[this] { return ReadForm(); }, [this](const UserForm& form) { ShowForm(form); }, edits_[10],
+       edits_[11], combos_[kChoiceToDouHuKen], edits_[12], edits_[13]},
+      this);
+  grid->addWidget(postal_offer_, row++, 1);
   line("都道府県", {combos_[kChoiceToDouHuKen]});
   line("市区郡", {edits_[12]});
   line("町村", {edits_[13]});
@@ -220,6 +229,7 @@ CUserAddDlg::CUserAddDlg(CMainData* main, CData* data, bool edit_mode, int8_t sl
     ShowForm(FormFromProfile(main_->User[slot_]));
   else
     ShowForm(EmptyForm());
+  postal_offer_->Refresh();
 }
 
 QLineEdit* CUserAddDlg::AddEdit(int text, int id) {
@@ -274,14 +284,18 @@ void CUserAddDlg::SplitWholeValues() {
       return qt(parts->second);
     };
   }
+  // A whole code pasted into any box of its group fills them all.
   const auto split_code = [this, qt](const auto& boxes, bool postal) {
-    splitters_[boxes[0]] = [this, qt, boxes,
-                            postal](const QString& input) -> std::optional<QString> {
-      const auto parts = SplitWholeCode(input.toStdString(), postal);
-      if (!parts) return std::nullopt;
-      for (size_t i = 1; i < boxes.size(); ++i) edits_[boxes[i]]->setText(qt((*parts)[i]));
-      return qt((*parts)[0]);
-    };
+    for (size_t own = 0; own < boxes.size(); ++own) {
+      splitters_[boxes[own]] = [this, qt, boxes, postal,
+                                own](const QString& input) -> std::optional<QString> {
+        const auto parts = SplitWholeCode(input.toStdString(), postal);
+        if (!parts) return std::nullopt;
+        for (size_t i = 0; i < boxes.size(); ++i)
+          if (i != own) edits_[boxes[i]]->setText(qt((*parts)[i]));
+        return qt((*parts)[own]);
+      };
+    }
   };
   split_code(kZipBoxes, true);
   for (const auto& boxes : kPhoneBoxes) split_code(boxes, false);

@@ -22,6 +22,8 @@ class QPushButton;
 
 namespace kakikomi::app {
 
+class PostalOfferRow;
+
 class CUserAddDlg : public QDialog {
  public:
   // `edit_mode` false adds a profile after the last one; true edits `slot`.
@@ -63,6 +65,7 @@ class CUserAddDlg : public QDialog {
   QLabel* warning_ = nullptr;
   std::array<std::function<std::optional<QString>(const QString&)>, kProfileTextCount> splitters_;
   bool splitting_ = false;
+  PostalOfferRow* postal_offer_ = nullptr;
 };
 
 }  // namespace kakikomi::app
