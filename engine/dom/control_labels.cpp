@@ -1,5 +1,6 @@
 #include "engine/dom/control_labels.h"
 
+#include "engine/base/sjis_text.h"
 #include "engine/dom/element_facts.h"
 
 namespace kakikomi {
@@ -54,8 +55,6 @@ void AppendWithSpace(std::string& text, const std::string& piece) {
   text += piece;
 }
 
-bool IsIdSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
-
 }  // namespace
 
 ControlLabels::ControlLabels(const DomNode& root) {
@@ -88,30 +87,15 @@ std::string ControlLabels::LabelText(const DomNode& control) const {
 
 std::string ControlLabels::TextOfIds(std::string_view ids) const {
   std::string text;
-  size_t at = 0;
-  while (at < ids.size()) {
-    while (at < ids.size() && IsIdSpace(ids[at])) ++at;
-    size_t end = at;
-    while (end < ids.size() && !IsIdSpace(ids[end])) ++end;
-    if (end > at) {
-      auto found = by_id_.find(std::string(ids.substr(at, end - at)));
-      if (found != by_id_.end()) AppendWithSpace(text, LabelTextOf(*found->second));
-    }
-    at = end;
+  for (std::string_view id : SplitAtHtmlSpaces(ids)) {
+    auto found = by_id_.find(std::string(id));
+    if (found != by_id_.end()) AppendWithSpace(text, LabelTextOf(*found->second));
   }
   return text;
 }
 
 std::string LabelTextOf(const DomNode& element) {
-  std::string raw;
-  std::vector<const DomNode*> pending{&element};
-  while (!pending.empty()) {
-    const DomNode* node = pending.back();
-    pending.pop_back();
-    if (node->type == DomNode::Type::kText) raw += node->text;
-    if (node->type != DomNode::Type::kElement || HoldsNoLabelText(*node)) continue;
-    for (size_t i = node->children.size(); i-- > 0;) pending.push_back(node->children[i].get());
-  }
+  const std::string raw = DescendantText(element, HoldsNoLabelText);
   // A no-break space (UTF-8 C2 A0) separates words like any space.
   std::string spaced;
   spaced.reserve(raw.size());

@@ -89,17 +89,22 @@ std::string CollapseWhiteSpace(std::string_view raw) {
   return text;
 }
 
-std::string OptionText(const DomNode& option) {
+std::string DescendantText(const DomNode& element, bool (*passed_over)(const DomNode&)) {
   std::string raw;
-  std::vector<const DomNode*> pending{&option};
+  std::vector<const DomNode*> pending{&element};
   while (!pending.empty()) {
     const DomNode* node = pending.back();
     pending.pop_back();
     if (node->type == DomNode::Type::kText) raw += node->text;
-    if (node->type != DomNode::Type::kElement || IsElement(*node, "script")) continue;
+    if (node->type != DomNode::Type::kElement || passed_over(*node)) continue;
     for (size_t i = node->children.size(); i-- > 0;) pending.push_back(node->children[i].get());
   }
-  return CollapseWhiteSpace(raw);
+  return raw;
+}
+
+std::string OptionText(const DomNode& option) {
+  return CollapseWhiteSpace(
+      DescendantText(option, [](const DomNode& node) { return IsElement(node, "script"); }));
 }
 
 }  // namespace kakikomi

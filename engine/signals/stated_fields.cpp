@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/sjis_text.h"
+
 namespace kakikomi {
 namespace {
 
@@ -94,23 +96,16 @@ constexpr ClassRow kAddressClasses[] = {
 
 constexpr std::string_view kSectionPrefix = "section-";
 
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
-
+// The tokens of an attribute; autocomplete tokens compare in ASCII lower
+// case, class names exactly.
 std::vector<std::string> Tokens(std::string_view text, bool lower) {
   std::vector<std::string> tokens;
-  size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && IsAsciiSpace(text[at])) ++at;
-    size_t end = at;
-    while (end < text.size() && !IsAsciiSpace(text[end])) ++end;
-    if (end > at) {
-      std::string token(text.substr(at, end - at));
-      if (lower)
-        for (char& c : token)
-          if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      tokens.push_back(std::move(token));
-    }
-    at = end;
+  for (std::string_view piece : SplitAtHtmlSpaces(text)) {
+    std::string token(piece);
+    if (lower)
+      for (char& c : token)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    tokens.push_back(std::move(token));
   }
   return tokens;
 }

@@ -390,22 +390,11 @@ int RowEnd(const CData& data, const PageElementTable& t, int position, const Sta
   }
   return -1;
 }
+
 }  // namespace
 
 const FormControl* BoxControl(const PageElementTable& t, int mode, int index) {
-  auto at = [index](const auto& elements) -> const FormControl* {
-    return index >= 0 && index < static_cast<int>(std::size(elements)) ? elements[index] : nullptr;
-  };
-  switch (mode) {
-    case kModeTextInput:
-      return at(t.TextElements);
-    case kModeTextArea:
-      return at(t.TextAreaElements);
-    case kModeEmail:
-      return at(t.EmailElements);
-    default:
-      return at(t.TelElements);
-  }
+  return ControlAtPosition(t, PositionOf(t, mode, index));
 }
 
 BoxStatements ReadBoxStatements(const CData& data, PageElementTable& table, int mode, int index,
