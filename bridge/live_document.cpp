@@ -4,6 +4,7 @@
 
 #include "bridge/bridge_log.h"
 #include "engine/base/sjis_text.h"
+#include "engine/dom/control_places.h"
 
 namespace kakikomi::bridge {
 namespace {
@@ -49,6 +50,7 @@ LiveControl::LiveControl(LiveDocument* document, int position, const ControlInfo
       value_(Utf8ToSjis(info.value)),
       max_length_(info.max_length),
       size_(info.size),
+      place_(info.place),
       stated_(info.stated) {}
 
 ControlStatements LiveControl::Statements() const {
@@ -123,6 +125,8 @@ bool LiveDocument::Adopt(const json& result) {
     LogReason("frame " + std::to_string(frame_) + ": " + reason);
     return false;
   }
+  // Writes name a control by its position in the page's list: the forms'
+  // controls, then those no form owns.
   int position = 0;
   for (const std::vector<ControlInfo>& controls : snapshot_->forms) {
     auto form = std::make_unique<LiveForm>();
@@ -130,6 +134,8 @@ bool LiveDocument::Adopt(const json& result) {
       form->controls_.push_back(std::make_unique<LiveControl>(this, position++, info));
     forms_.push_back(std::move(form));
   }
+  for (const ControlInfo& info : snapshot_->unowned)
+    unowned_.controls_.push_back(std::make_unique<LiveControl>(this, position++, info));
   return true;
 }
 
@@ -158,12 +164,30 @@ HtmlForm* LiveDocument::Form(int index) {
   return forms_[index].get();
 }
 
+HtmlForm* LiveDocument::UnownedControls() {
+  if (!EnsureSnapshot()) return nullptr;
+  return &unowned_;
+}
+
 std::string LiveDocument::BodyInnerHtml() {
   if (!body_html_) {
     body_html_.emplace();
     if (EnsureSnapshot() && snapshot_->body) *body_html_ = SerializeInnerHtmlSjis(*snapshot_->body);
   }
   return *body_html_;
+}
+
+std::string LiveDocument::BodyInnerHtmlWithPlaces() {
+  if (!placed_body_html_) {
+    placed_body_html_.emplace();
+    if (EnsureSnapshot() && snapshot_->body) {
+      // The page counted its controls the same way: each mark names the
+      // control the snapshot gave that place.
+      const ControlPlaces places = PlaceControls(*snapshot_->body);
+      *placed_body_html_ = SerializeInnerHtmlSjis(*snapshot_->body, &places);
+    }
+  }
+  return *placed_body_html_;
 }
 
 std::vector<EmbeddedObject> LiveDocument::EmbeddedObjects() {

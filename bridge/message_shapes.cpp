@@ -92,7 +92,17 @@ bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
   const std::string& tag = control->tag;
   if (tag != "select" && tag != "input" && tag != "textarea" && tag != "other")
     return Fail(reason, "a control has an unknown tag");
+  // An extension older than places sends none: its controls are found by name.
+  if (Member(item, "place") && (!IntMember(item, "place", &control->place) || control->place < -1))
+    return Fail(reason, "a control's place is not a number");
   return ParseStatements(item, &control->stated, reason);
+}
+
+bool ParseControls(const json& list, std::vector<ControlInfo>* controls, std::string* reason) {
+  if (!list.is_array()) return Fail(reason, "a form is not a list of controls");
+  for (const json& item : list)
+    if (!ParseControl(item, &controls->emplace_back(), reason)) return false;
+  return true;
 }
 
 }  // namespace
@@ -183,15 +193,10 @@ std::optional<FrameSnapshot> ParseSnapshot(const json& result, std::string* reas
     return std::nullopt;
   }
   snapshot.token = token->get<long long>();
-  for (const json& form : *forms) {
-    if (!form.is_array()) {
-      Fail(reason, "a form is not a list of controls");
-      return std::nullopt;
-    }
-    std::vector<ControlInfo>& controls = snapshot.forms.emplace_back();
-    for (const json& item : form)
-      if (!ParseControl(item, &controls.emplace_back(), reason)) return std::nullopt;
-  }
+  for (const json& form : *forms)
+    if (!ParseControls(form, &snapshot.forms.emplace_back(), reason)) return std::nullopt;
+  if (const json* unowned = Member(result, "unowned"))
+    if (!ParseControls(*unowned, &snapshot.unowned, reason)) return std::nullopt;
   if (!body->is_null()) {
     if (!body->is_string()) {
       Fail(reason, "a snapshot's body is not a text");

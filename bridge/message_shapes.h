@@ -29,6 +29,9 @@ struct ControlInfo {
   int max_length = -1;
   int size = 0;
   ControlStatements stated;  // UTF-8 here
+  // Its number among the body's input, select and textarea elements in tree
+  // order (engine/dom/control_places.h); -1 when it stands outside the body.
+  int place = -1;
 };
 
 // A frame or inline frame (browser, with the frame id the extension knows
@@ -43,7 +46,8 @@ struct FrameSnapshot {
   std::string ready_state;
   long long token = 0;  // names the snapshot in later writes
   std::vector<std::vector<ControlInfo>> forms;
-  std::unique_ptr<DomNode> body;  // null when the document has no body (see body_markup.h)
+  std::vector<ControlInfo> unowned;  // the listed controls no form owns, in tree order
+  std::unique_ptr<DomNode> body;     // null when the document has no body (see body_markup.h)
   std::vector<FrameRef> frames;
 };
 

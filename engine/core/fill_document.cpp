@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/label_extraction.h"
 #include "engine/core/page_element_table.h"
@@ -14,9 +15,9 @@ namespace {
 
 // Runs `write` for each stored element of a kind, from index 0 while a
 // reference is stored and the index is within the kind's limit.
-template <size_t N, typename F>
-void EachElement(const std::array<FormControl*, N>& elements, int limit, F&& write) {
-  const int end = std::min<int>(limit, N);
+template <typename F>
+void EachElement(const std::vector<FormControl*>& elements, int limit, F&& write) {
+  const int end = std::min<int>(limit, static_cast<int>(elements.size()));
   for (int i = 0; i < end && elements[i]; ++i) write(*elements[i], i);
 }
 
@@ -56,8 +57,7 @@ void WriteBack(const PageElementTable& table, const CData& data) {
 
 void FillDocument(std::shared_ptr<HtmlDocument> document, const CData& data,
                   const FillerSet& fillers) {
-  // The table is large (a thousand radios and check boxes); it lives on the
-  // heap for the one document.
+  // The table lives on the heap for the one document.
   auto table = std::make_unique<PageElementTable>();
   table->Collect(data, std::move(document));
   if (table->PageText.empty()) return;

@@ -104,7 +104,7 @@ std::string LabelTextOf(const DomNode& element) {
     spaced += no_break ? ' ' : raw[i];
     if (no_break) ++i;
   }
-  return CollapseWhiteSpace(spaced);
+  return CollapseSpaces(spaced);
 }
 
 }  // namespace kakikomi

@@ -74,7 +74,14 @@ std::vector<const DomNode*> SelectOptions(const DomNode& select) {
   return options;
 }
 
-std::string CollapseWhiteSpace(std::string_view raw) {
+std::string OptionText(const DomNode& option) { return CollapsedText(option); }
+
+std::string CollapsedText(const DomNode& element) {
+  return CollapseSpaces(
+      DescendantText(element, [](const DomNode& node) { return IsElement(node, "script"); }));
+}
+
+std::string CollapseSpaces(std::string_view raw) {
   std::string text;
   bool space = false;
   for (char c : raw) {
@@ -100,11 +107,6 @@ std::string DescendantText(const DomNode& element, bool (*passed_over)(const Dom
     for (size_t i = node->children.size(); i-- > 0;) pending.push_back(node->children[i].get());
   }
   return raw;
-}
-
-std::string OptionText(const DomNode& option) {
-  return CollapseWhiteSpace(
-      DescendantText(option, [](const DomNode& node) { return IsElement(node, "script"); }));
 }
 
 }  // namespace kakikomi

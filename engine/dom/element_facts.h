@@ -30,10 +30,6 @@ int NonNegativeIntegerAttribute(const DomNode& element, std::string_view name);
 // children, in order.
 std::vector<const DomNode*> SelectOptions(const DomNode& select);
 
-// Runs of HTML white space made one space, the ends trimmed, as option.text
-// reports an option's text.
-std::string CollapseWhiteSpace(std::string_view text);
-
 // The text of an element's descendants in tree order, raw; the content of
 // elements `passed_over` answers true for is left out.
 std::string DescendantText(const DomNode& element, bool (*passed_over)(const DomNode&));
@@ -41,5 +37,10 @@ std::string DescendantText(const DomNode& element, bool (*passed_over)(const Dom
 // An option's text as option.text reports it: the text of its descendants
 // with runs of white space collapsed and the ends trimmed.
 std::string OptionText(const DomNode& option);
+
+// The same reading of any element's text (a label's, a caption's pieces).
+std::string CollapsedText(const DomNode& element);
+// White space collapsed and trimmed as above.
+std::string CollapseSpaces(std::string_view raw);
 
 }  // namespace kakikomi
