@@ -10,11 +10,14 @@ namespace kakikomi {
 namespace {
 
 // Runs `write` for each stored element of a kind, from index 0 while a
-// reference is stored and the index is within the kind's limit.
+// reference is stored and the index is within the kind's limit. Profile
+// data never goes where the user cannot see it: a page could read it back
+// from a hidden box without anyone noticing.
 template <size_t N, typename F>
 void EachElement(const std::array<FormControl*, N>& elements, int limit, F&& write) {
   const int end = std::min<int>(limit, N);
-  for (int i = 0; i < end && elements[i]; ++i) write(*elements[i], i);
+  for (int i = 0; i < end && elements[i]; ++i)
+    if (!elements[i]->Hidden()) write(*elements[i], i);
 }
 
 }  // namespace

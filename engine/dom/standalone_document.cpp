@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/base/sjis_text.h"
 #include "engine/dom/element_facts.h"
 #include "engine/dom/form_association.h"
 #include "engine/dom/html_decoding.h"
 #include "engine/dom/html_tree.h"
+#include "engine/dom/markup_visibility.h"
 
 namespace kakikomi {
 namespace {
@@ -322,11 +324,13 @@ std::shared_ptr<StandaloneDocument> StandaloneDocument::ParseDecoded(DecodedPage
   document->encoding_source_ = decoded.source;
   const std::vector<FormListing> listings = ListForms(parsed);
   document->tree_ = std::move(parsed.document);
+  const std::unordered_set<const DomNode*> hidden = HiddenByMarkup(*document->tree_);
   for (size_t f = 0; f < listings.size(); ++f) {
     auto form = std::make_unique<StandaloneForm>();
     for (size_t j = 0; j < listings[f].elements.size(); ++j) {
       form->controls_.push_back(std::make_unique<StandaloneControl>(
           document.get(), listings[f].elements[j], static_cast<int>(f), static_cast<int>(j)));
+      form->controls_.back()->hidden_ = hidden.count(listings[f].elements[j]) > 0;
       document->controls_[listings[f].elements[j]] = form->controls_.back().get();
     }
     document->forms_.push_back(std::move(form));
