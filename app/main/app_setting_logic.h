@@ -53,6 +53,9 @@ class AppSettingLogic {
   AppSettingLogic(CMainData* main, CData* data, Registrar registrar)
       : main_(main), data_(data), registrar_(std::move(registrar)) {}
 
+  // The settings the dialog's sections edit.
+  CMainData* main() const { return main_; }
+
   // The controls as the dialog opens.
   AppSettingChoices Current() const;
   // OK: takes the choices over and marks the settings for saving. Quick

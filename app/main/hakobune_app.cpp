@@ -13,6 +13,7 @@
 #include "app/main/browser_side.h"
 #include "app/main/hakobune_dlg.h"
 #include "app/main/qt_host.h"
+#include "app/main/show_request.h"
 #include "app/main/single_instance.h"
 #include "app/main/uninstall_cleanup.h"
 #include "app/main/user_add_dlg.h"
@@ -23,6 +24,8 @@ namespace kakikomi::app {
 namespace {
 
 constexpr const char* kUninstallFailed = "応募手帖のアンインストールに失敗しました。";
+constexpr const char* kQuitBeforeUninstall =
+    "応募手帖が起動しています。応募手帖を終了してから、もう一度アンインストールしてください。";
 
 // A desktop that ends the session without session management, or a user's
 // kill, sends a signal; the dialog then saves as it does at a log-off.
@@ -71,16 +74,22 @@ int CHakobuneApp::InitInstance(const StartOptions& options) {
                                     bridge::NativeHostInstaller::DefaultHome());
     if (lock) ::unlink(SingleInstance::LockPath().c_str());
     if (!removed) {
-      std::fprintf(stderr, "hakobune: %s\n", kUninstallFailed);
-      QtHost::ShowError(kUninstallFailed);
+      const std::string message =
+          std::string(kUninstallFailed) + (lock ? "" : std::string("\n") + kQuitBeforeUninstall);
+      std::fprintf(stderr, "hakobune: %s\n", message.c_str());
+      QtHost::ShowError(message);
       return 1;
     }
     return 0;
   }
 
-  // Another instance runs: end at once and say nothing.
+  // Another instance runs: its window comes to the front, and this start
+  // ends. Only when it cannot be reached is the user told here.
   const std::unique_ptr<SingleInstance> lock = SingleInstance::Acquire();
-  if (!lock) return 0;
+  if (!lock) {
+    if (!AskRunningInstanceToShow()) host.ShowMessage(kAlreadyRunning);
+    return 0;
+  }
   CatchStopSignals();
 
   // The whole run lives in these two records; every engine call gets them.
@@ -96,6 +105,7 @@ int CHakobuneApp::InitInstance(const StartOptions& options) {
     });
     // Before the start-up, whose first-profile dialogs run their own loops.
     const auto stop_signals = EndOnStopSignals(&dialog);
+    const ShowRequestListener second_starts([&dialog] { BringToFront(&dialog); });
     if (dialog.Initialize()) {
       QApplication::setQuitOnLastWindowClosed(false);
       QObject::connect(&dialog, &QDialog::finished, qApp,

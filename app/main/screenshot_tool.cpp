@@ -15,19 +15,25 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 
 #include "app/clipboard/clip_board_dlg.h"
 #include "app/clipboard/standard_text_dlg.h"
 #include "app/clipboard/tag_window.h"
 #include "app/main/app_setting_dlg.h"
+#include "app/main/auto_input_sites_editor.h"
 #include "app/main/browser_side.h"
 #include "app/main/hakobune_dlg.h"
+#include "app/main/help.h"
+#include "app/main/main_dialog_logic.h"
 #include "app/main/pop_up_menu_dlg.h"
+#include "app/main/show_request.h"
 #include "app/main/user_add_dlg.h"
 #include "app/main/user_list_dlg.h"
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
+#include "engine/data/auto_input_sites.h"
 #include "engine/data/profile_json.h"
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
@@ -42,8 +48,8 @@ class NoBrowser : public app::BrowserSide {
  public:
   void SetAutoInputHook(QObject*, int) override {}
   void UnSetAutoInputHook() override {}
-  void FillActiveTab(std::unique_ptr<CData>) override {}
-  void FillTab(BrowserTab, std::unique_ptr<CData>) override {}
+  HandFill FillActiveTab(std::unique_ptr<CData>) override { return {}; }
+  void FillTab(BrowserTab, std::unique_ptr<CData>, PageFilter) override {}
   void Close() override {}
 };
 
@@ -75,6 +81,9 @@ void StoreExampleProfiles() {
   stored.UserDataChanged = 1;
   CRegWrite::SetRegData(&stored, &data);
   CRegWrite::SetAppVer("251");
+  for (const char* site :
+       {"https://www.example.jp", "https://campaign.example.com", "http://127.0.0.1:8080"})
+    AutoInputSites::Add(site);
 }
 
 bool Save(QWidget* widget, const std::string& path) {
@@ -141,6 +150,32 @@ bool SaveProfileDialogs(CMainData* main, CData* data, const std::string& out) {
     if (!QTest::qWaitForWindowExposed(&popup)) return false;
     QTest::qWait(100);
     ok &= Save(&popup, out + "/popup.png");
+  }
+  return ok;
+}
+
+// The messages a user's mistakes bring up, as the program shows them.
+bool SaveMessages(const std::string& out) {
+  const struct {
+    const char* file;
+    QMessageBox::Icon icon;
+    std::string text;
+  } messages[] = {
+      {"message-no-browser", QMessageBox::Warning, app::kNoBrowserConnected},
+      {"message-no-page", QMessageBox::Warning, app::kNoPageInFront},
+      {"message-help", QMessageBox::Warning,
+       std::string(app::kHelpNotOpened) + "\n/usr/share/hakobune/help/index.html"},
+      {"message-running", QMessageBox::Warning, app::kAlreadyRunning},
+      {"message-not-a-site", QMessageBox::Warning, app::kNotASite},
+  };
+  bool ok = true;
+  for (const auto& message : messages) {
+    QMessageBox box(message.icon, QString::fromUtf8("応募手帖"),
+                    QString::fromStdString(message.text), QMessageBox::Ok);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box)) return false;
+    QTest::qWait(100);
+    ok &= Save(&box, out + "/" + message.file + ".png");
   }
   return ok;
 }
@@ -226,6 +261,7 @@ int main(int argc, char** argv) {
     settings.hide();
     dialog.ExitRoutine();
   }
+  ok &= SaveMessages(out);
   std::filesystem::remove_all(pattern);
   return ok ? 0 : 1;
 }
