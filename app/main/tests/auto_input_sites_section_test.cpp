@@ -28,12 +28,6 @@ class AutoInputSitesSectionTest : public testing::MainTestHome {
     StoreProfiles({"山田"});
     Load();
   }
-  CMainData Restarted() {
-    EXPECT_TRUE(CRegWrite::SetRegData(&main_, &data_));
-    CMainData next;
-    CRegRead::GetRegData(&next, &data_);
-    return next;
-  }
 };
 
 TEST_F(AutoInputSitesSectionTest, TypedSitesAreCheckedAndOkKeepsWhatQuickInputAddedMeanwhile) {
