@@ -46,6 +46,10 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/extension/ DESTINATION ${HAKOBUNE_DATADIR}
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs/help)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/help/ DESTINATION ${HAKOBUNE_DATADIR}/help)
 endif()
+# The postal code table, where the installed programs look for it.
+if(HAKOBUNE_POSTAL_TABLE)
+  install(FILES ${HAKOBUNE_POSTAL_TABLE} DESTINATION ${HAKOBUNE_DATADIR})
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/browser.md
   ${CMAKE_SOURCE_DIR}/docs/wire-protocol.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hakobune)
 
@@ -87,11 +91,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # private ones through the programs' run path.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt opens no window without its platform plugins, which libqt6gui6 only
-# recommends.
+# recommends; its own buttons and file dialogs speak Japanese only with its
+# translations. Japanese typing into the dialogs under fcitx5 needs its Qt 6
+# frontend (ibus works through Qt's own plugin).
 if(TARGET hayate OR TARGET hakobune)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+  set(HAKOBUNE_QT_RECOMMENDS ", fcitx5-frontend-qt6")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic, hicolor-icon-theme${HAKOBUNE_QT_RECOMMENDS}")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS
   "chromium | google-chrome-stable | brave-browser | microsoft-edge-stable | firefox-esr | firefox")
 # Libraries in a folder of their own need no ldconfig trigger.

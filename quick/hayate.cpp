@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include "app/main/japanese_qt_texts.h"
 #include "bridge/bridge_log.h"
 #include "bridge/host_caller.h"
 #include "bridge/live_document.h"
@@ -44,7 +45,10 @@ QApplication* Application() {
   static int argc = 1;
   static char name[] = "hayate";
   static char* argv[] = {name, nullptr};
-  if (!application && HasDisplay()) application = std::make_unique<QApplication>(argc, argv);
+  if (!application && HasDisplay()) {
+    application = std::make_unique<QApplication>(argc, argv);
+    app::InstallJapaneseQtTexts(application.get());
+  }
   return application.get();
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
+#include "engine/data/address_agreement.h"
+#include "engine/data/program_postal_table.h"
 #include "engine/data/reg_read.h"
 
 namespace kakikomi::quick {
@@ -27,6 +29,7 @@ int RunQuickInput(DocumentView* view, const AskForProfile& ask) {
   // page waits to load.
   auto fill = std::make_unique<CData>(*data);
   CRegRead::SetPrivateData(main.get(), static_cast<int8_t>(slot), fill.get());
+  LookUpAddressReadings(ProgramPostalTable(), fill.get());
   CFormInputEng::Main(view, fill.get());
   return slot;
 }

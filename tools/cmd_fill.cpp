@@ -14,8 +14,10 @@
 #include "engine/base/clock.h"
 #include "engine/core/cdata.h"
 #include "engine/core/form_input_eng.h"
+#include "engine/data/address_agreement.h"
 #include "engine/data/main_data.h"
 #include "engine/data/profile_json.h"
+#include "engine/data/program_postal_table.h"
 #include "engine/data/reg_read.h"
 #include "engine/data/safe_file.h"
 #include "engine/data/stored_profile.h"
@@ -175,6 +177,7 @@ int RunFill(const std::vector<std::string>& args) {
             ? LoadStoredProfile(options.home, options.user, main.get(), data.get(), &error)
             : LoadProfileFile(options.profile, main.get(), data.get(), &error);
     if (!loaded) return Fail(error);
+    LookUpAddressReadings(ProgramPostalTable(), data.get());
 
     std::shared_ptr<StandaloneDocument> page = CliHost::LoadPage(options.page, &error);
     if (!page) return Fail(error);

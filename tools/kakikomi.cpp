@@ -23,6 +23,7 @@ const Command kCommands[] = {
     {"show", kakikomi::cli::RunShow, "show [--user N] [--home DIR]"},
     {"backup", kakikomi::cli::RunBackup, "backup export FILE | import FILE [--yes] [--home DIR]"},
     {"browser", kakikomi::cli::RunBrowser, "browser register [--host PATH] | unregister"},
+    {"postal", kakikomi::cli::RunPostal, "postal CODE [--table FILE]"},
 };
 
 void PrintUsage(std::FILE* to) {

@@ -1,5 +1,7 @@
 #include "app/clipboard/clip_board_dlg.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,6 +25,10 @@
 
 namespace kakikomi::app {
 namespace {
+
+// Space around the palette's content and between the buttons of a row.
+constexpr int kMargin = 4;
+constexpr int kButtonSpacing = 2;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 QString FromSjis(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
@@ -84,6 +90,10 @@ CClipBoardDlg::CClipBoardDlg(CMainData* main, PointerHook hook)
       pointer_([] { return QCursor::pos(); }) {
   setObjectName("clipboard");
   setWindowTitle(Text("クリップボード"));
+  // The palette never takes the focus (a click must leave it with the field
+  // that receives the text), and Qt shows tooltips only in the active window
+  // unless told otherwise; the tooltips are where a cut value shows whole.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   // The roll-up shrinks the palette to its page list.
   setMinimumSize(kPaletteMinimumWidth, 0);
@@ -91,7 +101,7 @@ CClipBoardDlg::CClipBoardDlg(CMainData* main, PointerHook hook)
   tag_->SetClickFilter([this](QPoint at) { return OwnWindowAt(at); });
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   layout->setSpacing(3);
   layout->setSizeConstraint(QLayout::SetNoConstraint);
   pages_ = new QComboBox(this);
@@ -159,7 +169,7 @@ CClipBoardDlg::CClipBoardDlg(CMainData* main, PointerHook hook)
   if (main_->Width2 > 0 && main_->Height2 > 0)
     resize(main_->Width2, main_->Height2);
   else
-    resize(sizeHint().expandedTo(QSize(kPaletteMinimumWidth, 0)));
+    resize(DefaultWidth(), sizeHint().height());
   move(main_->PosX2, main_->PosY2);
 }
 
@@ -177,15 +187,29 @@ void CClipBoardDlg::BuildPageZero(QWidget* page) {
     if (item.row != row) {
       row = item.row;
       row_layout = new QHBoxLayout;
-      row_layout->setSpacing(2);
+      row_layout->setSpacing(kButtonSpacing);
       rows->addLayout(row_layout);
     }
     auto* button = new ClipButton(page);
     button->setObjectName(QString("profile%1").arg(profile_buttons_.size() + 1));
-    row_layout->addWidget(button);
+    row_layout->addWidget(button, item.share);
     profile_buttons_.push_back(button);
   }
   rows->addStretch(1);
+}
+
+int CClipBoardDlg::DefaultWidth() const {
+  // The mail row: account, whole address and domain, the address with twice
+  // the share of each part.
+  const std::vector<ClipItem> items = ProfileItems(*main_);
+  int shares = 0, buttons = 0;
+  for (const ClipItem& item : items) {
+    shares += item.row == 1 ? item.share : 0;
+    buttons += item.row == 1 ? 1 : 0;
+  }
+  const int address = profile_buttons_[1]->WidthFor(QString::fromUtf8(kTypicalMailAddress));
+  const int row = address * shares / items[1].share + (buttons - 1) * kButtonSpacing + 2 * kMargin;
+  return std::clamp(row, kPaletteMinimumWidth, kPaletteMaximumWidth);
 }
 
 void CClipBoardDlg::SetDragMode(bool drag) {

@@ -30,6 +30,9 @@ inline constexpr int kPaletteUnrollCheckMs = 50;
 inline constexpr int kPaletteMinimumWidth = 217;
 inline constexpr int kPaletteMaximumWidth = 800;
 inline constexpr int kPaletteMaximumHeight = 1400;
+// An address as long as people's often are: the palette opens wide enough
+// to show it whole.
+inline constexpr const char* kTypicalMailAddress = "hanako.yamada@example.ne.jp";
 inline constexpr const char* kDragInstead =
     "クリック アンド クリック方式が使えないため、ドラッグ アンド ドロップ方式で入力します。";
 
@@ -80,6 +83,8 @@ class CClipBoardDlg : public QDialog {
 
  private:
   void BuildPageZero(QWidget* page);
+  // Wide enough for a typical mail address on its button.
+  int DefaultWidth() const;
   void SetDragMode(bool drag);
   void PageChosen(int page);
   void Deliver(const ClipButton* button);

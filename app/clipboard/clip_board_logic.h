@@ -21,6 +21,7 @@ struct ClipItem {
   std::string label;  // page 0: the tooltip's first line (UTF-8); empty on group pages
   std::string value;  // what the button delivers (CP932)
   bool visible = true;
+  int share = 1;  // of its row's width
 };
 
 // The 50 page-0 buttons for the profile `UserNum`, in row order, left to
@@ -33,11 +34,11 @@ std::string ToolTipText(const ClipItem& item);
 // "クリップボード" and the six group names (UTF-8).
 std::vector<std::string> PageNames(const CMainData& main);
 
-// The caption of a button `width` wide for `text` (CP932): the whole text
-// when it is narrower than the button, else the longest run of whole
-// characters collected while what is collected is at most `width` - `margin`
-// wide. `measure` gives the width of a CP932 text in the button's font.
-std::string CutCaption(std::string_view text, int width, int margin,
+// The caption of a button `width` wide for `text` (CP932), `padding` of
+// which the button's frame takes: the whole text when it fits, else as many
+// whole characters as fit followed by "…". `measure` gives the width of a
+// CP932 text in the button's font.
+std::string CutCaption(std::string_view text, int width, int padding,
                        const std::function<int(std::string_view)>& measure);
 
 }  // namespace kakikomi::app

@@ -4,6 +4,8 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "app/clipboard/clip_board_logic.h"
 #include "engine/base/sjis_text.h"
@@ -30,13 +32,24 @@ void ClipButton::SetValue(const std::string& value) {
   UpdateCaption();
 }
 
+int ClipButton::Padding() const {
+  // What the style adds around a caption, as it sizes a button to its text.
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), this).width();
+}
+
+int ClipButton::WidthFor(const QString& text) const {
+  return QFontMetrics(font()).horizontalAdvance(text) + Padding();
+}
+
 void ClipButton::UpdateCaption() {
   const QFontMetrics metrics(font());
   const auto measure = [&metrics](std::string_view text) {
     return metrics.horizontalAdvance(QString::fromStdString(SjisToUtf8(text)));
   };
-  const int margin = metrics.horizontalAdvance(QString::fromUtf8("あい"));
-  setText(QString::fromStdString(SjisToUtf8(CutCaption(value_, width(), margin, measure))));
+  setText(QString::fromStdString(SjisToUtf8(CutCaption(value_, width(), Padding(), measure))));
 }
 
 void ClipButton::resizeEvent(QResizeEvent* event) {

@@ -25,6 +25,8 @@ class ClipButton : public QPushButton {
   const std::string& value() const { return value_; }
   void SetDragMode(bool drag) { drag_mode_ = drag; }
   bool DragMode() const { return drag_mode_; }
+  // The width that shows `text` whole: the text and the button's frame.
+  int WidthFor(const QString& text) const;
   // Runs the drag instead of QDrag (tests).
   void SetDragRunner(std::function<void(QMimeData*)> run) { run_drag_ = std::move(run); }
 
@@ -35,6 +37,7 @@ class ClipButton : public QPushButton {
 
  private:
   void UpdateCaption();
+  int Padding() const;
 
   std::string value_;
   bool drag_mode_ = false;

@@ -68,6 +68,15 @@ CStandardTextDlg::CStandardTextDlg(CMainData* main, QPoint top_left, int height,
     });
   }
   layout->addLayout(grid, 1);
+  warning_ = new QLabel(this);
+  warning_->setObjectName("unstorableWarning");
+  warning_->setWordWrap(true);
+  warning_->setStyleSheet("QLabel { color: #c00000; }");
+  warning_->hide();
+  layout->addWidget(warning_);
+  connect(name_, &QLineEdit::textChanged, this, &CStandardTextDlg::Warn);
+  for (QLineEdit* text : texts_)
+    connect(text, &QLineEdit::textChanged, this, &CStandardTextDlg::Warn);
   auto* hide_box = new QCheckBox(Text("クリップボードを自動的に隠す"), this);
   hide_box->setChecked(main_->ClipRolled == 0);
   hide_box->setEnabled(false);
@@ -99,6 +108,26 @@ GroupTexts CStandardTextDlg::Boxes() const {
   return boxes;
 }
 
+std::optional<std::string> CStandardTextDlg::Unstorable() const {
+  std::array<std::string, kClipBoardTextsPerGroup> texts;
+  for (int i = 0; i < kClipBoardTextsPerGroup; ++i) texts[i] = texts_[i]->text().toStdString();
+  return UnstorableGroupText(name_->text().toStdString(), texts);
+}
+
+void CStandardTextDlg::Warn() {
+  const std::optional<std::string> problem = Unstorable();
+  warning_->setText(QString::fromStdString(problem.value_or("")));
+  warning_->setVisible(problem.has_value());
+}
+
+bool CStandardTextDlg::Refused() const {
+  const std::optional<std::string> problem = Unstorable();
+  if (!problem) return false;
+  if (main_->Setting1) CurrentHost().Beep();
+  CurrentHost().ShowMessage(*problem);
+  return true;
+}
+
 void CStandardTextDlg::Fill() {
   groups_->clear();
   for (const std::string& name : main_->ClipBoardName) groups_->addItem(FromSjis(name));
@@ -109,16 +138,23 @@ void CStandardTextDlg::Fill() {
 }
 
 void CStandardTextDlg::ApplyChanges() {
+  if (Refused()) return;
   logic_.Apply(Boxes());
   Fill();
 }
 
 void CStandardTextDlg::accept() {
+  if (Refused()) return;
   logic_.Apply(Boxes());
   QDialog::accept();
 }
 
 void CStandardTextDlg::GroupChosen(int position) {
+  // The group's boxes could be stored on leaving it: they stay until fixed.
+  if (position + 1 != logic_.Group() && Refused()) {
+    groups_->setCurrentIndex(logic_.Group() - 1);
+    return;
+  }
   const auto ask = [] { return CurrentHost().AskYesNo(kAskSaveChanges); };
   if (logic_.SwitchGroup(position + 1, Boxes(), ask)) Fill();
 }

@@ -10,6 +10,7 @@
 #include "app/clipboard/standard_text_logic.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace kakikomi::app {
@@ -30,6 +31,11 @@ class CStandardTextDlg : public QDialog {
 
  private:
   GroupTexts Boxes() const;
+  // What the boxes hold that cannot be stored, said as the user types.
+  std::optional<std::string> Unstorable() const;
+  void Warn();
+  // True, after the message, when the boxes cannot be stored as they are.
+  bool Refused() const;
   void Fill();
   void GroupChosen(int position);
 
@@ -37,6 +43,7 @@ class CStandardTextDlg : public QDialog {
   StandardTextLogic logic_;
   QComboBox* groups_ = nullptr;
   QLineEdit* name_ = nullptr;
+  QLabel* warning_ = nullptr;
   std::array<QLineEdit*, kClipBoardTextsPerGroup> texts_{};
   std::array<ClipButton*, kClipBoardTextsPerGroup> previews_{};
 };

@@ -1,8 +1,19 @@
 #include "app/clipboard/standard_text_logic.h"
 
 #include "engine/base/sjis_text.h"
+#include "engine/base/unstorable_text.h"
 
 namespace kakikomi::app {
+
+std::optional<std::string> UnstorableGroupText(
+    const std::string& name, const std::array<std::string, kClipBoardTextsPerGroup>& texts) {
+  if (const auto lacking = UnstorableCharacters(name); !lacking.empty())
+    return UnstorableMessage("グループ名", lacking);
+  for (int i = 0; i < kClipBoardTextsPerGroup; ++i)
+    if (const auto lacking = UnstorableCharacters(texts[i]); !lacking.empty())
+      return UnstorableMessage("定型文 " + std::to_string(i + 1), lacking);
+  return std::nullopt;
+}
 
 StandardTextLogic::StandardTextLogic(CMainData* main) : main_(main) {
   // The editor always shows a group; page 0 is the profile's, not editable.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/data/main_data.h"
@@ -19,6 +20,12 @@ struct GroupTexts {
   std::array<std::string, kClipBoardTextsPerGroup> texts;
   bool operator==(const GroupTexts&) const = default;
 };
+
+// The message for the first of the editor's boxes, as typed (UTF-8), that
+// holds characters the stores cannot keep: "グループ名", then "定型文 1" to
+// "定型文 18". Nothing when every box can be stored.
+std::optional<std::string> UnstorableGroupText(
+    const std::string& name, const std::array<std::string, kClipBoardTextsPerGroup>& texts);
 
 class StandardTextLogic {
  public:

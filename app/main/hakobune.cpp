@@ -9,6 +9,7 @@
 
 #include "app/main/command_line.h"
 #include "app/main/hakobune_app.h"
+#include "app/main/japanese_qt_texts.h"
 #include "bridge/bridge_log.h"
 #include "engine/data/storage_paths.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName("hakobune");
+  kakikomi::app::InstallJapaneseQtTexts(&application);
   // The browser link's reasons and traces say whose they are.
   kakikomi::bridge::SetLogName("hakobune");
   // Qt has taken its own options out of the list by now.

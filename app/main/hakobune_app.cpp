@@ -23,10 +23,6 @@
 namespace kakikomi::app {
 namespace {
 
-constexpr const char* kUninstallFailed = "応募手帖のアンインストールに失敗しました。";
-constexpr const char* kQuitBeforeUninstall =
-    "応募手帖が起動しています。応募手帖を終了してから、もう一度アンインストールしてください。";
-
 // A desktop that ends the session without session management, or a user's
 // kill, sends a signal; the dialog then saves as it does at a log-off.
 int stop_pipe[2] = {-1, -1};
@@ -74,8 +70,7 @@ int CHakobuneApp::InitInstance(const StartOptions& options) {
                                     bridge::NativeHostInstaller::DefaultHome());
     if (lock) ::unlink(SingleInstance::LockPath().c_str());
     if (!removed) {
-      const std::string message =
-          std::string(kUninstallFailed) + (lock ? "" : std::string("\n") + kQuitBeforeUninstall);
+      const std::string message = UninstallFailureMessage(/*running=*/!lock);
       std::fprintf(stderr, "hakobune: %s\n", message.c_str());
       QtHost::ShowError(message);
       return 1;

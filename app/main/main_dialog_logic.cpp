@@ -5,7 +5,9 @@
 #include "app/main/warning.h"
 #include "engine/base/host.h"
 #include "engine/base/sjis_text.h"
+#include "engine/data/address_agreement.h"
 #include "engine/data/auto_input_sites.h"
+#include "engine/data/program_postal_table.h"
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
 
@@ -20,6 +22,12 @@ std::string MainDialogLogic::Title() const {
   const UserProfile& user = main_->User[main_->UserNum < kUserSlots ? main_->UserNum : 0];
   return std::string(AutoInputRunning() ? "[AUTO] " : "[STOP] ") + SjisToUtf8(user.SeiKanji) + " " +
          SjisToUtf8(user.MeiKanji);
+}
+
+std::unique_ptr<CData> MainDialogLogic::FillData() const {
+  auto copy = std::make_unique<CData>(*data_);
+  LookUpAddressReadings(ProgramPostalTable(), copy.get());
+  return copy;
 }
 
 std::vector<std::string> MainDialogLogic::ProfileNames() const {

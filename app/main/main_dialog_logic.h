@@ -79,9 +79,10 @@ class MainDialogLogic {
   // The user chose list position `position`.
   ProfileChange SelectProfile(int position);
 
-  // A copy of the engine record for one fill: later profile changes never
-  // reach a fill that has started.
-  std::unique_ptr<CData> FillData() const { return std::make_unique<CData>(*data_); }
+  // A copy of the engine record for one fill, with the readings of the
+  // profile's address: later profile changes never reach a fill that has
+  // started.
+  std::unique_ptr<CData> FillData() const;
 
   // Whether automatic input fills the page a load report names: one on a
   // site the user chose, or any with "すべてのサイトで自動入力する".

@@ -36,6 +36,15 @@ bool RemoveIfThere(const std::string& path) { return !FileExists(path) || Remove
 
 }  // namespace
 
+std::string UninstallFailureMessage(bool running) {
+  std::string message = "応募手帖のアンインストールに失敗しました。";
+  if (running)
+    message +=
+        "\n応募手帖が起動しています。応募手帖を終了してから、もう一度アンインストールしてください"
+        "。";
+  return message;
+}
+
 bool RunUninstallCleanup(const std::string& config_home, const std::string& home) {
   bool ok = true;
   for (const auto& outcome : bridge::NativeHostInstaller(config_home, home).Unregister())

@@ -1,6 +1,8 @@
 #include "app/main/user_add_dlg.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,13 +10,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 
 #include "app/main/help.h"
 #include "app/main/pop_up_menu_dlg.h"
+#include "app/main/postal_offer_row.h"
+#include "app/main/profile_input_checks.h"
+#include "engine/base/clock.h"
 #include "engine/base/host.h"
 #include "engine/base/sjis_text.h"
+#include "engine/data/program_postal_table.h"
 #include "engine/data/reg_read.h"
 
 namespace kakikomi::app {
@@ -25,13 +32,32 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 // Keeps a box within its byte limit the way the stored files count: an
 // insertion that does not fit is cut, never the text already there. It
 // remembers the last text it let through, because the box already holds the
-// new one when it asks.
+// new one when it asks. A box that takes a whole value apart (a mail
+// address, a postal code or phone number pasted into its first box) hands
+// the new text to its splitter first, which fills the other boxes and
+// returns this box's part.
 class ByteLimitValidator : public QValidator {
  public:
+  using Splitter = std::function<std::optional<QString>(const QString&)>;
+
   ByteLimitValidator(int limit, bool digits, QObject* parent)
       : QValidator(parent), limit_(limit), digits_(digits) {}
 
+  void SetSplitter(Splitter split) { split_ = std::move(split); }
+
   State validate(QString& input, int& position) const override {
+    // Composed, as other programs write text: a kana and its voicing mark
+    // pasted from a decomposed text are one CP932 character.
+    if (QString composed = input.normalized(QString::NormalizationForm_C); composed != input) {
+      input = std::move(composed);
+      position = std::min(position, static_cast<int>(input.size()));
+    }
+    if (split_ && input != accepted_) {
+      if (std::optional<QString> own = split_(input)) {
+        input = *own;
+        position = static_cast<int>(input.size());
+      }
+    }
     const std::string after = input.toStdString();
     const FittedText fitted = FitEdit(accepted_.toStdString(), after, limit_, digits_);
     if (fitted.text != after) {
@@ -46,6 +72,7 @@ class ByteLimitValidator : public QValidator {
  private:
   int limit_;
   bool digits_;
+  Splitter split_;
   mutable QString accepted_;
 };
 
@@ -135,6 +162,13 @@ CUserAddDlg::CUserAddDlg(CMainData* main, CData* data, bool edit_mode, int8_t sl
   line("生年月日", {combos_[kChoiceBirthYear], label("年"), combos_[kChoiceBirthMonth], label("月"),
                     combos_[kChoiceBirthDay], label("日")});
   line("郵便番号", {label("〒"), edits_[10], label("-"), edits_[11], address_link_});
+  // The postal code table's address for the code typed, and the warning.
+  postal_offer_ = new PostalOfferRow(
+      ProgramPostalTable(), *data_,
+      {[this] { return ReadForm(); }, [this](const UserForm& form) { ShowForm(form); }, edits_[10],
+       edits_[11], combos_[kChoiceToDouHuKen], edits_[12], edits_[13]},
+      this);
+  grid->addWidget(postal_offer_, row++, 1);
   line("都道府県", {combos_[kChoiceToDouHuKen]});
   line("市区郡", {edits_[12]});
   line("町村", {edits_[13]});
@@ -148,6 +182,16 @@ CUserAddDlg::CUserAddDlg(CMainData* main, CData* data, bool edit_mode, int8_t sl
   line("職業", {combos_[kChoiceJob], second("業種"), combos_[kChoiceIndustry]});
   line("職種", {combos_[kChoiceJobType]});
   line("結婚", {combos_[kChoiceMarriage], second("血液型"), combos_[kChoiceBloodType]});
+
+  // Said while the user types, not only at OK: which characters cannot be
+  // stored, and why.
+  warning_ = new QLabel(this);
+  warning_->setObjectName("unstorableWarning");
+  warning_->setWordWrap(true);
+  warning_->setStyleSheet("QLabel { color: #c00000; }");
+  warning_->hide();
+  for (QLineEdit* edit : edits_) connect(edit, &QLineEdit::textChanged, this, &CUserAddDlg::Warn);
+  SplitWholeValues();
 
   auto* backup = new QPushButton(Text("バックアップデータを読み込む"), this);
   backup->setObjectName("button1164");
@@ -178,18 +222,22 @@ CUserAddDlg::CUserAddDlg(CMainData* main, CData* data, bool edit_mode, int8_t sl
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
+  layout->addWidget(warning_);
   layout->addLayout(buttons);
 
   if (edit_mode_ && slot_ >= 0 && slot_ < kUserSlots)
     ShowForm(FormFromProfile(main_->User[slot_]));
   else
     ShowForm(EmptyForm());
+  postal_offer_->Refresh();
 }
 
 QLineEdit* CUserAddDlg::AddEdit(int text, int id) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QString("edit%1").arg(id));
-  edit->setValidator(new ByteLimitValidator(TextByteLimit(text), TakesDigitsOnly(text), edit));
+  auto* validator = new ByteLimitValidator(TextByteLimit(text), TakesDigitsOnly(text), edit);
+  validator->SetSplitter([this, text](const QString& input) { return Split(text, input); });
+  edit->setValidator(validator);
   if (TakesDigitsOnly(text)) edit->setInputMethodHints(Qt::ImhDigitsOnly);
   edits_[text] = edit;
   return edit;
@@ -205,10 +253,66 @@ QComboBox* CUserAddDlg::AddCombo(int choice, int id) {
   return combo;
 }
 
+std::optional<QString> CUserAddDlg::Split(int text, const QString& input) {
+  // Filling the other boxes runs their validators; they split nothing then.
+  if (splitting_ || !splitters_[text]) return std::nullopt;
+  splitting_ = true;
+  std::optional<QString> own = splitters_[text](input);
+  splitting_ = false;
+  return own;
+}
+
+void CUserAddDlg::SplitWholeValues() {
+  const auto qt = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+  for (const auto& [account, domain] : kMailBoxes) {
+    splitters_[account] = [this, qt, account,
+                           domain](const QString& input) -> std::optional<QString> {
+      const auto parts = SplitMailAddress(input.toStdString());
+      if (!parts) return std::nullopt;
+      if (!parts->second.empty()) {
+        edits_[domain]->setText(qt(parts->second));
+      } else if (edits_[account]->hasFocus()) {
+        // "@" typed after the account: the domain goes into its own box.
+        QTimer::singleShot(0, edits_[domain], [box = edits_[domain]] { box->setFocus(); });
+      }
+      return qt(parts->first);
+    };
+    splitters_[domain] = [this, qt, account](const QString& input) -> std::optional<QString> {
+      const auto parts = SplitMailAddress(input.toStdString());
+      if (!parts) return std::nullopt;
+      if (!parts->first.empty()) edits_[account]->setText(qt(parts->first));
+      return qt(parts->second);
+    };
+  }
+  const auto split_code = [this, qt](const auto& boxes, bool postal) {
+    splitters_[boxes[0]] = [this, qt, boxes,
+                            postal](const QString& input) -> std::optional<QString> {
+      const auto parts = SplitWholeCode(input.toStdString(), postal);
+      if (!parts) return std::nullopt;
+      for (size_t i = 1; i < boxes.size(); ++i) edits_[boxes[i]]->setText(qt((*parts)[i]));
+      return qt((*parts)[0]);
+    };
+  };
+  split_code(kZipBoxes, true);
+  for (const auto& boxes : kPhoneBoxes) split_code(boxes, false);
+}
+
+std::array<std::string, kProfileTextCount> CUserAddDlg::BoxTexts() const {
+  std::array<std::string, kProfileTextCount> texts;
+  for (int i = 0; i < kProfileTextCount; ++i) texts[i] = edits_[i]->text().toStdString();
+  return texts;
+}
+
+void CUserAddDlg::Warn() {
+  const std::optional<std::string> problem = UnstorableInput(BoxTexts());
+  warning_->setText(QString::fromStdString(problem.value_or("")));
+  warning_->setVisible(problem.has_value());
+}
+
 UserForm CUserAddDlg::ReadForm() const {
   UserForm form;
-  for (int i = 0; i < kProfileTextCount; ++i)
-    form.texts[i] = Utf8ToSjis(edits_[i]->text().toStdString());
+  const std::array<std::string, kProfileTextCount> texts = BoxTexts();
+  for (int i = 0; i < kProfileTextCount; ++i) form.texts[i] = Utf8ToSjis(texts[i]);
   for (int k = 0; k < kChoiceCount; ++k) form.choices[k] = combos_[k]->currentIndex();
   return form;
 }
@@ -249,10 +353,16 @@ void CUserAddDlg::ChooseAddress() {
 
 void CUserAddDlg::accept() {
   UserForm form = ReadForm();
-  for (std::string& text : form.texts) text = WithoutSpaces(text);
-  if (const auto label = MissingInputLabel(form)) {
+  RemoveSpaces(&form);
+  // The missing items first, then what the values themselves hold.
+  std::optional<std::string> problem;
+  if (const auto label = MissingInputLabel(form))
+    problem = MissingInputMessage(*label);
+  else if (!(problem = UnstorableInput(BoxTexts())))
+    problem = InputProblem(form, CurrentClock().Today());
+  if (problem) {
     if (main_->Setting1) CurrentHost().Beep();
-    CurrentHost().ShowMessage(MissingInputMessage(*label));
+    CurrentHost().ShowMessage(*problem);
     return;
   }
   int slot = slot_;

@@ -6,8 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include <QDialog>
+#include <QString>
 
 #include "app/main/user_profile_form.h"
 
@@ -17,6 +21,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace kakikomi::app {
+
+class PostalOfferRow;
 
 class CUserAddDlg : public QDialog {
  public:
@@ -35,7 +41,17 @@ class CUserAddDlg : public QDialog {
  private:
   QLineEdit* AddEdit(int text, int id);
   QComboBox* AddCombo(int choice, int id);
+  // The boxes' texts (UTF-8) and the form they make (CP932).
+  std::array<std::string, kProfileTextCount> BoxTexts() const;
   UserForm ReadForm() const;
+  // Shows, as the user types, what cannot be stored.
+  void Warn();
+  // Mail addresses, postal codes and phone numbers put whole into one box
+  // go into their boxes.
+  void SplitWholeValues();
+  // Box `text`'s own part of `input`, the others filled; nothing when the
+  // box splits nothing or `input` is no whole value.
+  std::optional<QString> Split(int text, const QString& input);
   void ShowForm(const UserForm& form);
   void KanaChanged(int kana_text, int romaji_text);
 
@@ -46,6 +62,10 @@ class CUserAddDlg : public QDialog {
   std::array<QLineEdit*, kProfileTextCount> edits_{};
   std::array<QComboBox*, kChoiceCount> combos_{};
   QLabel* address_link_ = nullptr;
+  QLabel* warning_ = nullptr;
+  std::array<std::function<std::optional<QString>(const QString&)>, kProfileTextCount> splitters_;
+  bool splitting_ = false;
+  PostalOfferRow* postal_offer_ = nullptr;
 };
 
 }  // namespace kakikomi::app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/base/sjis_text.h"
 
 namespace kakikomi::app {
@@ -132,7 +133,9 @@ std::vector<std::string> ChoiceEntries(int choice, const CData& dictionary) {
       entries.push_back("");
       for (int year = 1900; year <= 1969; ++year) entries.push_back(std::to_string(year));
       entries.push_back("----");
-      for (int year = 1970; year <= 2025; ++year) entries.push_back(std::to_string(year));
+      // The stored positions go on past 2025, one a year; see BirthYearAt.
+      for (int year = 1970; year <= std::max(2025, CurrentClock().Today().year); ++year)
+        entries.push_back(std::to_string(year));
       break;
     case kChoiceBirthMonth:
     case kChoiceBirthDay:
@@ -220,6 +223,11 @@ std::string WithoutSpaces(const std::string& sjis) {
   return ReplaceAll(ReplaceAll(sjis, Sjis("　"), ""), " ", "");
 }
 
+void RemoveSpaces(UserForm* form) {
+  for (int i = 0; i < kProfileTextCount; ++i)
+    if (i != kLoginPassword) form->texts[i] = WithoutSpaces(form->texts[i]);
+}
+
 std::optional<std::string> MissingInputLabel(const UserForm& form) {
   const auto& t = form.texts;
   auto any_filled = [&t](int first, int count) {
@@ -252,9 +260,9 @@ std::string MissingInputMessage(const std::string& label) {
   return "”" + label + "” を入力してください";
 }
 
-void StoreForm(const UserForm& form, UserProfile* user) {
-  for (int i = 0; i < kProfileTextCount; ++i)
-    user->*kProfileTexts[i].member = WithoutSpaces(form.texts[i]);
+void StoreForm(UserForm form, UserProfile* user) {
+  RemoveSpaces(&form);
+  for (int i = 0; i < kProfileTextCount; ++i) user->*kProfileTexts[i].member = form.texts[i];
   for (int k = 0; k < kChoiceCount; ++k) user->*kProfileNumbers[k + 1].member = form.choices[k];
   // Only a has-mobile-mail flag: the domain select reads the profile's own
   // domain text, never a carrier table position.

@@ -66,6 +66,9 @@ UserForm FormFromProfile(const UserProfile& user);
 
 // Removes half- and full-width spaces: stored texts never hold them.
 std::string WithoutSpaces(const std::string& sjis);
+// The form's texts as they are stored: without spaces, but for the
+// password, where every character counts.
+void RemoveSpaces(UserForm* form);
 
 // The label of the first missing input of `form` (spaces already removed),
 // or nothing when the form can be stored.
@@ -73,9 +76,9 @@ std::optional<std::string> MissingInputLabel(const UserForm& form);
 // "”" + label + "” を入力してください".
 std::string MissingInputMessage(const std::string& label);
 
-// Stores a checked form into `user`: the texts without spaces, the choices,
-// and the has-mobile-mail flag.
-void StoreForm(const UserForm& form, UserProfile* user);
+// Stores a checked form into `user`: the texts without spaces (as
+// RemoveSpaces), the choices, and the has-mobile-mail flag.
+void StoreForm(UserForm form, UserProfile* user);
 
 // An address another profile offers: the first slot with that address.
 struct AddressChoice {

@@ -201,6 +201,15 @@ class Converter {
 
 }  // namespace
 
+size_t DecodeUtf8At(std::string_view utf8, size_t pos, char32_t* code_point) {
+  if (pos >= utf8.size()) {
+    *code_point = 0xFFFD;
+    return 1;
+  }
+  return DecodeUtf8(reinterpret_cast<const unsigned char*>(utf8.data()) + pos, utf8.size() - pos,
+                    code_point);
+}
+
 std::string Utf8ToSjis(std::string_view utf8) {
   // No character takes more bytes in CP932 than in UTF-8, nor does the "?"
   // for a bad byte; reserving more than the input's size would stay unused

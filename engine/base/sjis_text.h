@@ -55,6 +55,10 @@ std::string CutToBytes(std::string_view text, size_t limit);
 std::string Utf8ToSjis(std::string_view utf8);
 std::string SjisToUtf8(std::string_view sjis);
 
+// The code point of the UTF-8 character at byte `pos` and its length in
+// bytes (at least 1, never past the text); U+FFFD for a malformed sequence.
+size_t DecodeUtf8At(std::string_view utf8, size_t pos, char32_t* code_point);
+
 // Shorthand for literals in UTF-8 source (dictionary, messages, tests).
 inline std::string Sjis(std::string_view utf8) { return Utf8ToSjis(utf8); }
 

@@ -1,6 +1,7 @@
 // CData: the engine's working record. The engine limits and the keyword
 // dictionary (filled once by CFormInputEng::ReadData), the selected
-// profile's fill values and the input-format switches.
+// profile's fill values and the input-format switches, and the readings of
+// the profile's address.
 #pragma once
 
 #include "engine/core/dictionary.h"
@@ -8,6 +9,6 @@
 
 namespace kakikomi {
 
-struct CData : EngineLimits, PrivateData, FillSettings, Dictionary {};
+struct CData : EngineLimits, PrivateData, FillSettings, Dictionary, AddressReadings {};
 
 }  // namespace kakikomi

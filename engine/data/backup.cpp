@@ -9,6 +9,7 @@
 
 #include "engine/base/host.h"
 #include "engine/base/sjis_text.h"
+#include "engine/base/unstorable_text.h"
 #include "engine/data/records.h"
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
@@ -100,6 +101,30 @@ bool TakeOver(const std::vector<std::string>& lines, bool current_format, CData*
   return true;
 }
 
+// The first text of `next` that holds bytes which are no standard CP932
+// character, named as "”1人目の お名前(漢字)” に ... (0xF0 0x40)": a
+// user-defined character of one Windows machine, or damage. Empty when every
+// text in use is whole.
+std::string UndefinedTextIn(const CMainData& next) {
+  const auto message = [](const std::string& field, const std::string& bytes) {
+    return "バックアップ用ファイルの ”" + field + "” に、応募手帖で扱えない文字 (" + bytes +
+           ") があります。\nバックアップ用データは読み込まれていません。";
+  };
+  for (int slot = 0; slot <= next.UserNumber && slot < kUserSlots; ++slot)
+    for (const ProfileTextItem& item : kProfileTexts)
+      if (const auto bytes = FirstUndefinedBytes(next.User[slot].*item.member); !bytes.empty())
+        return message(std::to_string(slot + 1) + "人目の " + item.label, bytes);
+  for (int group = 0; group < kClipBoardGroups; ++group) {
+    const std::string number = std::to_string(group + 1);
+    if (const auto bytes = FirstUndefinedBytes(next.ClipBoardName[group]); !bytes.empty())
+      return message("グループ名 " + number, bytes);
+    for (int i = 0; i < kClipBoardTextsPerGroup; ++i)
+      if (const auto bytes = FirstUndefinedBytes(next.ClipBoardText[group][i]); !bytes.empty())
+        return message("定型文 グループ" + number + "の" + std::to_string(i + 1) + "番目", bytes);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string BackupPathFor(const std::string& chosen) {
@@ -156,6 +181,10 @@ bool CRegRead::BackupRead(CMainData* main, CData* data, const std::string& path)
     CMainData next = *main;
     if (!TakeOver(SplitLines(text), current_format, data, &next)) {
       CurrentHost().ShowMessage(kNotABackup);
+      return false;
+    }
+    if (const std::string undefined = UndefinedTextIn(next); !undefined.empty()) {
+      CurrentHost().ShowMessage(undefined);
       return false;
     }
     *main = std::move(next);

@@ -46,9 +46,11 @@ struct UserProfile {
 
 // The stored order of a slot's items, shared by the profile files, the
 // backup file and the profile JSON of the command line.
+// `label` is the item as the add dialog names it (UTF-8), for messages.
 struct ProfileTextItem {
   const char* name;
   std::string UserProfile::*member;
+  const char* label;
 };
 struct ProfileNumberItem {
   const char* name;

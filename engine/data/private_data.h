@@ -55,6 +55,14 @@ struct PrivateData {
   std::string AddressLocal;
 };
 
+// The readings of the selected profile's address parts in full-width
+// katakana, from the postal code table where the table's address for the
+// profile's postal code is the profile's own; empty otherwise. The program
+// fills them for each fill; the engine only reads them.
+struct AddressReadings {
+  std::string ToDouHuKenKana, ShiKuGunKana, ChouSonKana;
+};
+
 // The six input-format bytes copied from the settings.
 struct FillSettings {
   int8_t WarningSound = 0;

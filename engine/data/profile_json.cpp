@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/sjis_text.h"
+#include "engine/base/unstorable_text.h"
 
 namespace kakikomi {
 namespace {
@@ -61,7 +62,12 @@ bool ReadProfileJson(const std::string& utf8_json, CMainData* main, std::string*
     for (const ProfileTextItem& item : kProfileTexts) {
       if (key != item.name) continue;
       if (!value.is_string()) return Fail(error, "profile: '" + key + "' must be a text");
-      profile.*item.member = Utf8ToSjis(value.get<std::string>());
+      const std::string text = value.get<std::string>();
+      // Stored, such a character would be a "?" in every page it fills.
+      if (const auto lacking = UnstorableCharacters(text); !lacking.empty())
+        return Fail(error, "profile: '" + key + "' holds " + NamedCharacter(lacking[0]) +
+                               ", which CP932 (Shift_JIS) cannot store");
+      profile.*item.member = Utf8ToSjis(text);
       known = true;
     }
     for (const ProfileNumberItem& item : kProfileNumbers) {

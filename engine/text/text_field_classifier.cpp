@@ -105,7 +105,8 @@ struct RuleRun {
   int index;
   std::string& label;  // WorkLabel
   int kind = kTextUnclassified;
-  bool decided = false;  // no later step runs
+  bool decided = false;            // no later step runs
+  AddressReadingAsk reading = {};  // what a kTextAddressReading box asks for
 
   bool Pass0() const { return table.PassNumber == 0; }
   bool Pass1() const { return table.PassNumber == 1; }
@@ -193,24 +194,9 @@ void RomajiName(RuleRun& r) {
 
 bool ReadingDone(const RuleRun& r) { return r.table.NameKanaDone || r.table.NameKatakanaDone; }
 
-// A reading word right after an address word (都道府県カナ, 市区町村フリガナ)
-// asks for the address in kana, which the profile does not hold; the box
-// stays empty and is not offered again by a name such as address1_kana.
-bool ReadsAddress(const RuleRun& r, const std::string& word) {
-  const CData& d = r.data;
-  for (const WordTable* words :
-       {&d.PrefectureLabelWords, &d.AddressLabelWords, &d.CityLabelWords, &d.TownLabelWords,
-        &d.TownAreaWords, &d.BanchiLabelWords, &d.BuildingLabelWords}) {
-    bool found = false;
-    EachWord(*words, [&](const std::string& place) {
-      if (!place.empty() && Contains(r.label, place + word)) found = true;
-    });
-    if (found) return true;
-  }
-  return false;
-}
-
-// The same for a name attribute that holds a reading word.
+// A name attribute that holds a reading word and an address word
+// (address1_kana) reads the address, in a script it does not say: that box
+// stays empty.
 bool NameReadsAddress(const RuleRun& r) {
   const CData& d = r.data;
   return Contains(r.label, Words().address_attr) || Holds(r.label, d.AddressAttrWords) ||
@@ -223,11 +209,15 @@ void LeaveAddressReading(RuleRun& r) {
   r.End(kTextAddressReading);
 }
 
-// Asks(r, item) for a reading of the name, unless the word reads an address.
+// Asks(r, item) for a reading of the name, unless the word reads an address
+// (都道府県カナ, 市区町村フリガナ): that box takes the address's reading in the
+// same script, and is not offered again by a name such as address1_kana.
 auto AsksReading(RuleRun& r, int item) {
   return [&r, item](const std::string& word) {
     if (r.decided) return;
-    if (ReadsAddress(r, word)) {
+    if (const std::optional<AddressPart> part = AddressPartRead(r.label, word, r.data)) {
+      r.reading = {*part,
+                   item == kTextNameHiragana ? ReadingScript::kHiragana : ReadingScript::kKatakana};
       LeaveAddressReading(r);
       return;
     }
@@ -667,7 +657,7 @@ constexpr void (*kSteps[])(RuleRun&) = {
 }  // namespace
 
 int ClassifyText(const CData& data, PageElementTable& table, int mode, const std::string& label,
-                 int index) {
+                 int index, AddressReadingAsk* reading) {
   if (!IndexFits(mode, index)) return kTextUnclassified;
   table.LastHandlerResult = 0;
   table.WorkLabel = label;
@@ -677,6 +667,7 @@ int ClassifyText(const CData& data, PageElementTable& table, int mode, const std
     step(run);
     if (run.decided) break;
   }
+  if (reading) *reading = run.reading;
   return run.kind;
 }
 
@@ -685,8 +676,13 @@ bool FillText(const CData& data, PageElementTable& table, int mode, const std::s
   if (!IndexFits(mode, index)) return false;
   if (mode == kModeTextInput && !table.TextValue[index].empty()) return true;
 
-  const int kind = ClassifyText(data, table, mode, label, index);
+  AddressReadingAsk reading;
+  const int kind = ClassifyText(data, table, mode, label, index, &reading);
   if (kind < 0) return false;
+  if (kind == kTextAddressReading) {
+    FillAddressReading(mode, reading, index, table, data);
+    return true;
+  }
   if (kind == kTextMobileAccount) {
     // The account alone; the carrier list that follows takes the domain.
     FillMail(1, kMailMobile, index, table, data);

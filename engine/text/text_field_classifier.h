@@ -7,6 +7,7 @@
 
 #include "engine/core/cdata.h"
 #include "engine/core/page_element_table.h"
+#include "engine/text/address_reading_fields.h"
 
 namespace kakikomi {
 
@@ -54,7 +55,7 @@ enum TextKind : int {
   kTextHandledAbove = 100,
   kTextMobileAccount = 101,   // the mobile mail account in front of a carrier list
   kTextBirthContinued = 102,  // already recorded as the next part of a birth date
-  kTextAddressReading = 103,  // the reading of an address part: left empty
+  kTextAddressReading = 103,  // the reading of the address: read from the profile's, or left empty
 };
 
 // Runs the label rules for one control and returns its TextKind. Consumes
@@ -63,9 +64,10 @@ enum TextKind : int {
 // taken back when a dedicated box for its item turns up). An unlabelled box
 // right after a birth year, era or month is handed to the birth-date filler
 // here, since only its answer tells whether the box continues the date.
-// `index` must be a valid index of the mode's kind.
+// `index` must be a valid index of the mode's kind. For kTextAddressReading,
+// `reading` (when given) receives the part and script the label asks for.
 int ClassifyText(const CData& data, PageElementTable& table, int mode, const std::string& label,
-                 int index);
+                 int index, AddressReadingAsk* reading = nullptr);
 
 // True when the control is dealt with (a value was recorded, or it is to stay
 // empty); false lets the dispatcher offer it again with its next label.

@@ -153,6 +153,42 @@ TEST_F(BackupTest, BadFilesAreRejectedWithoutChanges) {
   }
 }
 
+// A text whose bytes are no standard CP932 character (a Windows machine's
+// own gaiji, or damage) would reach pages as "?" or as a private-use
+// character: the file is refused, naming where; slots not in use are not
+// looked at.
+TEST_F(BackupTest, TextsThatAreNoCp932AreNamedAndRefused) {
+  struct Case {
+    const char* name;
+    int slot, text, clip;  // -1: not set
+    std::string bytes;
+    const char* expected;  // empty: imported
+  };
+  const Case cases[] = {
+      {"gaiji in the second profile", 1, 14, -1, "\xF0\x40",
+       "バックアップ用ファイルの ”2人目の (住所)番地” に、応募手帖で扱えない文字 (0xF0 0x40) "
+       "があります。\nバックアップ用データは読み込まれていません。"},
+      {"undefined code in a standard text", -1, -1, 20, Sjis("よろしく") + "\x85\x40",
+       "バックアップ用ファイルの ”定型文 グループ2の3番目” に、応募手帖で扱えない文字 (0x85 0x40) "
+       "があります。\nバックアップ用データは読み込まれていません。"},
+      {"a slot past the last profile", 5, 0, -1, "\xF0\x40", ""},
+  };
+  for (const Case& c : cases) {
+    BackupLines backup;
+    backup.slots[0] = SampleProfile("山田");
+    backup.slots[1] = SampleProfile("佐藤");
+    backup.closing.back() = "1";
+    if (c.slot >= 0) backup.slots[c.slot].texts[c.text] = c.bytes;
+    if (c.clip >= 0) backup.clips[c.clip] = c.bytes;
+    host_.messages.clear();
+    main_ = before_;
+    EXPECT_EQ(Import(backup.Plain()), *c.expected == '\0') << c.name;
+    if (*c.expected == '\0') continue;
+    EXPECT_EQ(host_.messages, std::vector<std::string>{c.expected}) << c.name;
+    ExpectUnchanged();
+  }
+}
+
 TEST_F(BackupTest, ForeignFilesAreRejectedBeforeAnyQuestion) {
   std::string random;
   for (int i = 0; i < 3000; ++i) random += static_cast<char>((i * 131) & 0xFF);

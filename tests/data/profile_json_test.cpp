@@ -51,11 +51,9 @@ TEST(ProfileJsonTest, YearAsPositionOrFourDigits) {
     const char* json;
     int position;
   };
-  const Case cases[] = {{R"({"BirthYear": 1969})", 70},
-                        {R"({"BirthYear": 1970})", 72},
-                        {R"({"BirthYear": 2025})", 127},
-                        {R"({"BirthYear": 75})", 75},
-                        {R"({"BirthYear": 0})", 0}};
+  const Case cases[] = {{R"({"BirthYear": 1969})", 70},  {R"({"BirthYear": 1970})", 72},
+                        {R"({"BirthYear": 2025})", 127}, {R"({"BirthYear": 2030})", 132},
+                        {R"({"BirthYear": 75})", 75},    {R"({"BirthYear": 0})", 0}};
   for (const Case& c : cases) {
     CMainData main;
     std::string error;
@@ -77,6 +75,7 @@ TEST(ProfileJsonTest, BadInputIsRejectedAndChangesNothing) {
       R"({"SetInputBirth": 7})",
       R"({"Setting2": -1})",
       R"({"SeiKanji": "山田", "Unknown": 1})",
+      R"({"SeiKanji": "𠮷田"})",
   };
   for (const char* json : cases) {
     CMainData main;
@@ -91,6 +90,14 @@ TEST(ProfileJsonTest, BadInputIsRejectedAndChangesNothing) {
     EXPECT_EQ(main.UserNumber, 3) << json;
     EXPECT_EQ(main.SetInputBirth, 2) << json;
   }
+}
+
+TEST(ProfileJsonTest, TextCp932LacksIsNamedNotReplaced) {
+  CMainData main;
+  std::string error;
+  EXPECT_FALSE(ReadProfileJson(R"({"MeiKanji": "花子", "SeiKanji": "𠮷田"})", &main, &error));
+  EXPECT_EQ(error,
+            "profile: 'SeiKanji' holds 「𠮷」(U+20BB7), which CP932 (Shift_JIS) cannot store");
 }
 
 TEST(ProfileJsonTest, SettingsOnlyWhenGiven) {

@@ -2,8 +2,8 @@
 # Installs the build into a temporary prefix (or packs it as a .deb) and
 # checks what arrives: the programs find their libraries inside the prefix,
 # the desktop entries are valid and name an installed program and icon, the
-# extension has its icons and Firefox's settings, the help pages are there,
-# and registering the browsers (Chromium's and Firefox's folders) from the
+# extension has its icons and Firefox's settings, the help pages and the
+# postal code table are there, and registering the browsers (Chromium's and Firefox's folders) from the
 # installed kakikomi names the installed hosts.
 #
 #   install_test.sh tree|package
@@ -86,6 +86,14 @@ check_tree() {
     [ -f "$prefix/share/hakobune/help/$(basename "$page")" ] ||
       fail "the help page $(basename "$page") is not installed"
   done
+
+  # The postal code table, where the installed programs look for it.
+  if [ ! -s "$prefix/share/hakobune/postal.dat" ]; then
+    fail "the postal code table is not installed"
+  elif has kakikomi; then
+    env -i PATH=/usr/bin:/bin "$prefix/bin/kakikomi" postal 1000001 2>&1 | grep -q '"ChouSonKana": "チヨダ"' ||
+      fail "the installed kakikomi finds no reading for 1000001 in the installed table"
+  fi
 
   # Firefox loads the same folder: its add-on id and background scripts.
   grep -qF '"id": "hakobune@hoshizora.jp"' "$extension/manifest.json" ||
@@ -174,11 +182,17 @@ case $mode in
     # Names as patterns: the releases number them differently (Debian 12's
     # libgumbo1 and libnettle8 are libgumbo3 and libnettle8t64 in Debian 13).
     wanted=(libc6 'libstdc\+\+6' 'libgumbo[0-9]+' 'libuchardet[0-9]+' 'libnettle[0-9]+(t64)?')
-    has hayate && wanted+=('libqt6widgets6(t64)?' qt6-qpa-plugins)
+    has hayate && wanted+=('libqt6widgets6(t64)?' qt6-qpa-plugins qt6-translations-l10n)
     names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
     for package in "${wanted[@]}"; do
       grep -qxE "$package" <<<"$names" || fail "Depends lacks $package: $depends"
     done
+    # Japanese typing under fcitx5 needs its Qt 6 frontend.
+    if has hayate; then
+      recommends=$(dpkg-deb -f "$deb" Recommends)
+      tr ',|' '\n\n' <<<"$recommends" | awk '{print $1}' | grep -qx fcitx5-frontend-qt6 ||
+        fail "Recommends lacks fcitx5-frontend-qt6: $recommends"
+    fi
     # The package's tree is the installed tree under /usr.
     dpkg-deb -x "$deb" "$work/root"
     check_tree "$work/root/usr"

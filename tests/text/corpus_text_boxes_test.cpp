@@ -52,10 +52,13 @@ TEST(CorpusTextBoxesTest, LabelsOnRealForms) {
       {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "addr01",
        "大阪府大阪市北区梅田1-2-3　ひかりビル5F"},
       {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin11", ""},
-      // Readings of the address stay empty: the profile holds none.
-      {"ninton__jquery.jpostal.js__sample_1.html", "address1_kana", ""},
+      // Readings of the address parts, from the postal code table; boxes
+      // named like them but labelled otherwise stay empty.
+      {"ninton__jquery.jpostal.js__sample_1.html", "address1_kana", "オオサカフ"},
+      {"ninton__jquery.jpostal.js__sample_1.html", "address2_kana", "オオサカシキタク"},
+      {"ninton__jquery.jpostal.js__sample_1.html", "address3_kana", "ウメダ"},
       {"ninton__jquery.jpostal.js__sample_1.html", "address1_kana_onchange", ""},
-      {"ninton__jquery.jpostal.js__sample_3.html", "address1_kana", ""},
+      {"ninton__jquery.jpostal.js__sample_3.html", "address1_kana", "オオサカフ"},
       // A second postal code box named zip01 is not taken for the address.
       {"EC-CUBE__ec-cube2__mobile_entry_index.tpl", "zip01", ""},
   };

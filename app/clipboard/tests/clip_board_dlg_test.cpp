@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/clipboard/clip_button.h"
 #include "app/clipboard/tag_window.h"
@@ -189,12 +190,43 @@ TEST_F(CClipBoardDlgTest, PagesShowTheProfileOrAGroupWithCutCaptionsAndWholeTool
   ASSERT_TRUE(text->isVisible());
   const QString whole = QString::fromUtf8("毎月楽しみに読んでいます。これからも応援しています。");
   EXPECT_LT(text->text().size(), whole.size());
-  EXPECT_TRUE(whole.startsWith(text->text()));
+  EXPECT_TRUE(text->text().endsWith(QString::fromUtf8("…"))) << "a cut caption says so";
+  EXPECT_TRUE(whole.startsWith(text->text().chopped(1)));
   EXPECT_TRUE(text->toolTip().contains(whole));
   // Wider, the caption grows.
   const int narrow = text->text().size();
   palette->resize(700, 700);
   EXPECT_GT(text->text().size(), narrow);
+}
+
+// At its first opening a typical address shows whole; a value too long for
+// its button ends in an ellipsis and shows whole in its tooltip, though the
+// palette never becomes the active window.
+TEST_F(CClipBoardDlgTest, ValuesReadWholeOrEndInAnEllipsisWithTheirTooltip) {
+  main_.User[1].MailAccount = "hanako.yamada";
+  main_.User[1].MailDomain = "example.ne.jp";
+  main_.User[1].Building = Sjis("グランドメゾン千代田一丁目東館１２０１号室");
+  CData data;
+  CFormInputEng::ReadData(&data);
+  CRegRead::GetPrivateData(&main_, 1, &data);
+  auto palette = Palette();
+  palette->Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(palette.get()));
+  EXPECT_EQ(Button(*palette, "profile2")->text(), QString::fromUtf8(kTypicalMailAddress));
+  // The window with the field to fill keeps the focus.
+  QWidget field;
+  field.show();
+  field.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+  ASSERT_FALSE(palette->isActiveWindow());
+  ClipButton* address = Button(*palette, "profile24");
+  const QString whole = QString::fromStdString(SjisToUtf8(main_.Private[1].Address));
+  ASSERT_TRUE(address->text().endsWith(QString::fromUtf8("…"))) << address->text().toStdString();
+
+  QTest::mouseMove(address, QPoint(5, 5));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_TRUE(QToolTip::text().contains(whole)) << QToolTip::text().toStdString();
+  QToolTip::hideText();
 }
 
 TEST_F(CClipBoardDlgTest, ClosingStopsTheHookAndRemembersTheSize) {

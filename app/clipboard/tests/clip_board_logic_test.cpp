@@ -88,24 +88,25 @@ TEST(GroupItems, AGroupPageOffersItsTextsWhole) {
   EXPECT_EQ(PageNames(main)[3], "未定義 No.3");
 }
 
-// Widths: one unit per byte, so a double-byte character is two units wide.
-TEST(CutCaption, KeepsWholeCharactersWithinTheButton) {
+// Widths: one unit per byte, so a double-byte character (and the ellipsis)
+// is two units wide.
+TEST(CutCaption, KeepsWholeCharactersAndEndsACutOneWithAnEllipsis) {
   const auto measure = [](std::string_view text) { return static_cast<int>(text.size()); };
   struct Case {
     const char* text;
-    int width, margin;
+    int width, padding;
     const char* caption;
   } cases[] = {
-      {"abc", 4, 2, "abc"},            // narrower than the button: whole
-      {"abcd", 4, 2, "abc"},           // as wide: cut
-      {"あいうえお", 8, 3, "あいう"},  // 4 bytes <= 5, then one more
-      {"あいうえお", 7, 4, "あい"},    // 2 bytes <= 3, then い
-      {"aあいう", 6, 2, "aあい"},      // 3 bytes <= 4, then い whole, not half
-      {"あいう", 2, 4, ""},            // no room at all
+      {"abc", 5, 2, "abc"},                     // fits exactly: whole
+      {"hanako@example.jp", 10, 2, "hanako…"},  // 6 + 2 <= 8
+      {"あいうえお", 9, 3, "あい…"},            // 4 + 2 <= 6
+      {"aあいう", 8, 2, "aあ…"},                // 3 + 2 <= 6, い would make 7
+      {"aあいう", 6, 2, "a…"},                  // never half a character
+      {"あいう", 2, 4, "…"},                    // no room at all
       {"", 10, 4, ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SjisToUtf8(CutCaption(Sjis(c.text), c.width, c.margin, measure)), c.caption)
+    EXPECT_EQ(SjisToUtf8(CutCaption(Sjis(c.text), c.width, c.padding, measure)), c.caption)
         << c.text << " in " << c.width;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -94,6 +95,34 @@ TEST_F(CStandardTextDlgTest, ApplyNamesAnUnnamedGroupAndOkStores) {
   editor->findChild<QPushButton*>("ok")->click();
   EXPECT_EQ(editor->result(), QDialog::Accepted);
   EXPECT_EQ(SavedAndReadBack().ClipBoardText[3][17], Sjis("本当の最後"));
+}
+
+// An emoji in a standard text must not become "?": the editor names it as it
+// is typed and stores nothing, by OK, 適用 or on leaving the group, until
+// it is replaced.
+TEST_F(CStandardTextDlgTest, CharactersCp932LacksAreNamedAndNotStored) {
+  auto editor = Editor();
+  auto* warning = editor->findChild<QLabel*>("unstorableWarning");
+  ASSERT_NE(warning, nullptr);
+  EXPECT_FALSE(warning->isVisible());
+  Box(*editor, "text3")->setText(QString::fromUtf8("当たりますように🍀"));
+  EXPECT_TRUE(warning->isVisible());
+  const std::string message = warning->text().toStdString();
+  EXPECT_EQ(message.substr(0, message.find('\n')),
+            "”定型文 3” の「🍀」(U+1F340) は保存できない文字です。");
+  for (const char* button : {"apply", "ok"}) editor->findChild<QPushButton*>(button)->click();
+  ChooseGroup(*editor, 2);
+  EXPECT_EQ(host_.messages, std::vector<std::string>(3, message));
+  EXPECT_TRUE(host_.questions.empty());
+  EXPECT_EQ(main_.ClipBoardNum, 1);
+  EXPECT_EQ(editor->findChild<QComboBox*>("groupList")->currentIndex(), 0);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(main_.ClipBoardChanged, 0);
+
+  Box(*editor, "text3")->setText(QString::fromUtf8("当たりますように"));
+  EXPECT_FALSE(warning->isVisible());
+  editor->findChild<QPushButton*>("ok")->click();
+  EXPECT_EQ(SavedAndReadBack().ClipBoardText[0][2], Sjis("当たりますように"));
 }
 
 TEST_F(CStandardTextDlgTest, BoxesTakeNoMoreThanTheirBytes) {

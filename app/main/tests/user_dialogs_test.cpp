@@ -7,7 +7,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +190,99 @@ TEST_F(UserDialogsTest, InputMethodTextReachesEveryBoxWithinItsLimit) {
   tel->clear();
   QTest::keyClicks(tel, "03-12345678");
   EXPECT_EQ(tel->text(), "03123");
+}
+
+// 𠮷田 must not become "?田": the dialog names the character as it is typed
+// and OK stores nothing until it is replaced.
+TEST_F(UserDialogsTest, CharactersCp932LacksAreNamedAsTypedAndNeverStored) {
+  Load();
+  CUserAddDlg add(&main_, &data_, false, 0);
+  add.show();
+  FillRequired(add, "𠮷田");
+  auto* warning = add.findChild<QLabel*>("unstorableWarning");
+  ASSERT_NE(warning, nullptr);
+  EXPECT_TRUE(warning->isVisible());
+  EXPECT_TRUE(
+      warning->text().startsWith(Q("”お名前(漢字)” の「𠮷」(U+20BB7) は保存できない文字です。")))
+      << warning->text().toStdString();
+  Click(&add, "button1");
+  ASSERT_EQ(beeping_.messages.size(), 1u);
+  EXPECT_EQ(beeping_.messages[0], warning->text().toStdString());
+  EXPECT_TRUE(add.isVisible());
+  EXPECT_EQ(main_.UserNumber, -1);
+
+  add.TextBox(0)->clear();
+  Commit(add.TextBox(0), Q("吉田"));
+  EXPECT_FALSE(warning->isVisible());
+  Commit(add.TextBox(15), Q("ハイツ🌸"));  // a later box, and an emoji
+  EXPECT_TRUE(warning->text().startsWith(Q("”(住所)建物名など” の「🌸」")));
+  add.TextBox(15)->clear();
+  Click(&add, "button1");
+  EXPECT_EQ(add.result(), QDialog::Accepted);
+  EXPECT_EQ(SjisToUtf8(main_.User[0].SeiKanji), "吉田");
+}
+
+// A mail address typed whole, a postal code or phone number pasted whole:
+// each part lands in its own box.
+TEST_F(UserDialogsTest, WholeValuesGoIntoTheirBoxes) {
+  Load();
+  CUserAddDlg add(&main_, &data_, false, 0);
+  add.show();
+  const auto paste = [&add](int box, const char* text) {
+    QGuiApplication::clipboard()->setText(Q(text));
+    add.TextBox(box)->clear();
+    add.TextBox(box)->paste();
+  };
+  const auto texts = [&add](std::initializer_list<int> boxes) {
+    std::vector<std::string> out;
+    for (int box : boxes) out.push_back(add.TextBox(box)->text().toStdString());
+    return out;
+  };
+  using Texts = std::vector<std::string>;
+  Commit(add.TextBox(7), Q("taro@example.com"));
+  EXPECT_EQ(texts({7, 8}), (Texts{"taro", "example.com"}));
+  // Typed key by key: at the "@" the domain box takes the typing.
+  add.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&add));
+  add.TextBox(7)->clear();
+  add.TextBox(8)->clear();
+  add.TextBox(7)->setFocus();
+  QTest::keyClicks(add.TextBox(7), "jiro@");
+  ASSERT_TRUE(QTest::qWaitFor([&add] { return add.TextBox(8)->hasFocus(); }, 1000));
+  QTest::keyClicks(QApplication::focusWidget(), "example.org");
+  EXPECT_EQ(texts({7, 8}), (Texts{"jiro", "example.org"}));
+  paste(27, "hana＠docomo.ne.jp");  // the whole mobile address into its domain box
+  EXPECT_EQ(texts({9, 27}), (Texts{"hana", "docomo.ne.jp"}));
+  paste(10, "160-0023");
+  EXPECT_EQ(texts({10, 11}), (Texts{"160", "0023"}));
+  paste(10, "〒１００００１３");
+  EXPECT_EQ(texts({10, 11}), (Texts{"100", "0013"}));
+  paste(22, "090-1111-2222");
+  EXPECT_EQ(texts({22, 23, 24}), (Texts{"090", "1111", "2222"}));
+  paste(16, "0312345678");  // no telling where the area code ends: as before
+  EXPECT_EQ(texts({16, 17, 18}), (Texts{"03123", "", ""}));
+}
+
+TEST_F(UserDialogsTest, OkChecksTheValuesAndKeepsThePasswordWhole) {
+  Load();
+  CUserAddDlg add(&main_, &data_, false, 0);
+  add.show();
+  FillRequired(add, "佐藤");
+  add.ChoiceBox(kChoiceBirthMonth)->setCurrentIndex(2);
+  add.ChoiceBox(kChoiceBirthDay)->setCurrentIndex(31);
+  Click(&add, "button1");
+  EXPECT_EQ(beeping_.messages.back(), "”生年月日” に実在する日付を入力してください");
+  add.ChoiceBox(kChoiceBirthDay)->setCurrentIndex(28);
+  add.TextBox(16)->setText("0");
+  Click(&add, "button1");
+  EXPECT_EQ(beeping_.messages.back(),
+            "”電話番号(自宅)” は0で始まる10桁か11桁の数字で入力してください");
+  EXPECT_EQ(main_.UserNumber, -1);
+  add.TextBox(16)->setText("03");
+  add.TextBox(26)->setText(Q(" open sesame　"));
+  Click(&add, "button1");
+  ASSERT_EQ(add.result(), QDialog::Accepted);
+  EXPECT_EQ(SjisToUtf8(main_.User[0].LoginPassword), " open sesame　");
 }
 
 TEST_F(UserDialogsTest, KanaTypedShowsItsRomajiAtOnce) {

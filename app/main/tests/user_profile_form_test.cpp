@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "app/main/tests/complete_form.h"
+#include "engine/base/clock.h"
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
 #include "engine/data/reg_read.h"
@@ -32,17 +34,7 @@ enum {
   kMobileDomain = 27,
 };
 
-// Every required item filled, every optional one empty.
-UserForm CompleteForm() {
-  const char* texts[kProfileTextCount] = {
-      "山田", "花子", "やまだ",   "はなこ", "YAMADA", "HANAKO", "はな", "hanako", "example.jp", "",
-      "100",  "0001", "千代田区", "千代田", "1-1",    "",       "03",   "1234",   "5678",       "",
-      "",     "",     "",         "",       "",       "",       "",     ""};
-  UserForm form;
-  for (int i = 0; i < kProfileTextCount; ++i) form.texts[i] = Sjis(texts[i]);
-  form.choices = {2, 92, 4, 9, 0, 0, 0, 0, 0, 13, 0};
-  return form;
-}
+using testing::CompleteForm;
 
 TEST(UserProfileFormTest, NamesTheFirstMissingInput) {
   const std::string daytime = "日中の連絡先が携帯電話に設定されています。\n\r\n\r携帯電話の番号";
@@ -174,6 +166,8 @@ TEST(UserProfileFormTest, EditsStayWithinTheirByteLimits) {
 TEST(UserProfileFormTest, ListEntriesAreTheStoredPositions) {
   CData data;
   CFormInputEng::ReadData(&data);
+  FakeClock clock({2024, 6, 1});
+  ScopedClock scoped(&clock);
   const auto years = ChoiceEntries(kChoiceBirthYear, data);
   ASSERT_EQ(years.size(), 128u);
   EXPECT_EQ(years[0], "");
@@ -181,6 +175,13 @@ TEST(UserProfileFormTest, ListEntriesAreTheStoredPositions) {
   EXPECT_EQ(years[kBirthYearSeparator], "----");
   EXPECT_EQ(years[72], "1970");
   EXPECT_EQ(years[127], "2025");
+  // The list reaches the current year, each year at the position after the
+  // last.
+  clock.SetToday({2031, 1, 1});
+  const auto later = ChoiceEntries(kChoiceBirthYear, data);
+  ASSERT_EQ(later.size(), 134u);
+  EXPECT_EQ(later[128], "2026");
+  EXPECT_EQ(later[133], "2031");
   EXPECT_EQ(ChoiceEntries(kChoiceSex, data), (std::vector<std::string>{"----", "男性", "女性"}));
   EXPECT_EQ(ChoiceEntries(kChoiceBloodType, data),
             (std::vector<std::string>{"------", "Ａ型", "Ｂ型", "Ｏ型", "ＡＢ型"}));
@@ -201,15 +202,17 @@ TEST(UserProfileFormTest, ListEntriesAreTheStoredPositions) {
   EXPECT_EQ(ChoiceEntries(kChoiceJobType, data).back(), "その他");
 }
 
-TEST(UserProfileFormTest, StoringRemovesSpacesAndFlagsMobileMail) {
+TEST(UserProfileFormTest, StoringRemovesSpacesButFromThePasswordAndFlagsMobileMail) {
   UserForm form = CompleteForm();
   form.texts[kSeiKanji] = Sjis("山田 太郎");
   form.texts[kNickName] = Sjis("は　な ");
+  form.texts[kLoginPassword] = Sjis(" pass　word ");
   form.choices[kChoiceJob] = 12;
   UserProfile user;
   StoreForm(form, &user);
   EXPECT_EQ(user.SeiKanji, Sjis("山田太郎"));
   EXPECT_EQ(user.NickName, Sjis("はな"));
+  EXPECT_EQ(user.LoginPassword, Sjis(" pass　word "));  // every character counts
   EXPECT_EQ(user.Sex, 2);
   EXPECT_EQ(user.BirthYear, 92);
   EXPECT_EQ(user.Job, 12);
