@@ -22,8 +22,8 @@ inline constexpr int kStoredDataVersion = 251;
 inline constexpr const char* kAddUserQuestion = "ユーザーを追加してください。";
 inline constexpr const char* kNoBrowserConnected =
     "ブラウザと接続されていません。\n"
-    "ブラウザを起動し、拡張機能「応募手帖クイック入力」が有効か確かめてから、\n"
-    "もう一度「応募」を押してください。";
+    "ブラウザを起動し、拡張機能「応募手帖クイック入力」が\n"
+    "有効か確かめてから、もう一度「応募」を押してください。";
 inline constexpr const char* kNoPageInFront =
     "入力するページが見つかりませんでした。\n"
     "ブラウザで入力するページを開いてから、もう一度「応募」を押してください。";

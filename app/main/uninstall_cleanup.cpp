@@ -40,8 +40,8 @@ std::string UninstallFailureMessage(bool running) {
   std::string message = "応募手帖のアンインストールに失敗しました。";
   if (running)
     message +=
-        "\n応募手帖が起動しています。応募手帖を終了してから、もう一度アンインストールしてください"
-        "。";
+        "\n応募手帖が起動しています。\n"
+        "応募手帖を終了してから、もう一度アンインストールしてください。";
   return message;
 }
 

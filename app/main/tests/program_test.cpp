@@ -176,7 +176,8 @@ TEST_F(ProgramTest, UninstallWhileTheProgramRunsRemovesNothing) {
   // The failure box waits for the user; the lines before it are enough here.
   const std::string said =
       "hakobune: 応募手帖のアンインストールに失敗しました。\n"
-      "応募手帖が起動しています。応募手帖を終了してから、もう一度アンインストールしてください。\n";
+      "応募手帖が起動しています。\n"
+      "応募手帖を終了してから、もう一度アンインストールしてください。\n";
   std::string error;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (error.find(said) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
