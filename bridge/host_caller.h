@@ -7,7 +7,7 @@
 
 namespace kakikomi::bridge {
 
-// Empty when `argv` names our extension, or names no caller at all (a host
+// Empty when `argv` names one of our extensions, or names no caller at all (a host
 // started by hand); otherwise the caller as the browser gave it, for the log.
 std::string ForeignCaller(int argc, const char* const* argv);
 

@@ -43,6 +43,25 @@ endforeach()
 # The extension, ready to be loaded unpacked from the installed folder; its
 # one manifest serves Chromium and Firefox alike.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/extension/ DESTINATION ${HAKOBUNE_DATADIR}/extension)
+# The packed extension, and the files through which every user's browsers
+# find it and the hosts: the host manifests in each browser's system-wide
+# folder, and the external-extension files Chromium and Chrome install the
+# packed extension from. For the package's prefix /usr they go where the
+# browsers read them; for any other prefix below it, where none does.
+if(HAKOBUNE_PACKED_EXTENSION_ID)
+  install(FILES ${HAKOBUNE_CRX} DESTINATION ${HAKOBUNE_DATADIR})
+  set(hakobune_crx_arguments "\${CMAKE_INSTALL_PREFIX}/${HAKOBUNE_DATADIR}/hakobune.crx"
+    ${HAKOBUNE_EXTENSION_VERSION})
+endif()
+if(TARGET hakobune-browser-files)
+  install(CODE "
+    set(root \"\$ENV{DESTDIR}/\")
+    execute_process(COMMAND $<TARGET_FILE:hakobune-browser-files> \${root} \${CMAKE_INSTALL_PREFIX}
+      ${hakobune_crx_arguments} RESULT_VARIABLE written)
+    if(NOT written EQUAL 0)
+      message(FATAL_ERROR \"the browsers' system-wide files could not be written\")
+    endif()")
+endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs/help)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/help/ DESTINATION ${HAKOBUNE_DATADIR}/help)
 endif()

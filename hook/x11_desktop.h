@@ -2,19 +2,16 @@
 // desktop's pointer and keyboard, or nothing.
 #pragma once
 
-#include <cstdlib>
-
 #include <X11/Xlib.h>
+
+#include "hook/desktop_session.h"
 
 namespace kakikomi::hook {
 
-// Null where there is no X11 display, and in a Wayland session: XWayland
-// sees the pointer only over X windows and types only into them, so clicks
-// into the browser would go unseen and a paste would be lost while the
-// hook reported success. Drag and drop works there instead.
+// Null where there is no X11 display, and in a Wayland session (see
+// DesktopSession::PointerWatchable). Drag and drop works there instead.
 inline Display* OpenDesktopDisplay() {
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (wayland && *wayland) return nullptr;
+  if (!DesktopSession::Current().PointerWatchable()) return nullptr;
   return XOpenDisplay(nullptr);
 }
 
@@ -22,6 +19,7 @@ struct PointerState {
   int x = 0;  // on the root window
   int y = 0;
   unsigned int buttons = 0;  // Button1Mask ... Button5Mask
+  bool over_window = false;  // over one of the root's windows, not the bare root
 };
 
 // Where the pointer is at this moment and which buttons are held.
@@ -31,6 +29,7 @@ inline PointerState QueryPointer(Display* display) {
   PointerState state;
   XQueryPointer(display, DefaultRootWindow(display), &root, &child, &state.x, &state.y, &x, &y,
                 &state.buttons);
+  state.over_window = child != None;
   return state;
 }
 

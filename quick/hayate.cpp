@@ -23,6 +23,7 @@
 #include "bridge/native_host_channel.h"
 #include "engine/base/host.h"
 #include "engine/data/auto_input_sites.h"
+#include "hook/desktop_session.h"
 #include "quick/hayate_dlg.h"
 #include "quick/quick_input.h"
 
@@ -42,12 +43,15 @@ bool HasDisplay() {
 // with one profile is served even without a display.
 std::unique_ptr<QApplication> application;
 QApplication* Application() {
-  static int argc = 1;
   static char name[] = "hayate";
   static char* argv[] = {name, nullptr};
   if (!application && HasDisplay()) {
-    application = std::make_unique<QApplication>(argc, argv);
+    // Through XWayland where it can, so that the window stays on top.
+    static QtArguments arguments(1, argv, DesktopSession::Current().QtPlatform());
+    application = std::make_unique<QApplication>(arguments.argc(), arguments.argv());
     app::InstallJapaneseQtTexts(application.get());
+    if (IsNativeWayland(QGuiApplication::platformName().toStdString()))
+      bridge::LogReason(kNativeWaylandQuickNotice);
   }
   return application.get();
 }

@@ -1,7 +1,11 @@
 #include "quick/hayate_dlg.h"
 
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "hook/desktop_session.h"
 
 namespace kakikomi::quick {
 
@@ -26,6 +30,13 @@ CHayateDlg::CHayateDlg(const HayateChoice& choice, QWidget* parent)
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &CHayateDlg::reject);
   layout->addWidget(cancel);
+  // Said where it shows: the window may not come to the front by itself.
+  if (IsNativeWayland(QGuiApplication::platformName().toStdString())) {
+    auto* notice = new QLabel(QString::fromUtf8(kNativeWaylandQuickNotice), this);
+    notice->setObjectName("sessionNotice");
+    notice->setWordWrap(true);
+    layout->addWidget(notice);
+  }
 }
 
 void CHayateDlg::reject() {

@@ -19,6 +19,7 @@ report() {
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   file  # cpack's Debian package reads the programs' types with it before dpkg-shlibdeps
+  openssl  # signs the packed extension the package installs into the browsers
   libgtest-dev libgmock-dev libbenchmark-dev
   libgumbo-dev libuchardet-dev nettle-dev nlohmann-json3-dev
   qt6-base-dev libxi-dev libxtst-dev
@@ -33,6 +34,8 @@ command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(chromium firefox-esr xvfb fonts-noto-cjk desktop-file-utils)
+  # The dialog under a Wayland compositor with XWayland, and without it.
+  packages+=(weston xwayland x11-utils qt6-wayland)
 fi
 
 missing=()

@@ -57,14 +57,16 @@ int Register(const std::vector<std::string>& options) {
   if (outcomes.empty()) {
     std::fprintf(
         stderr,
-        "kakikomi browser register: no Chromium, Chrome, Brave, Edge or Firefox profile found; "
-        "start the browser once first\n");
+        "kakikomi browser register: no Chromium, Chrome, Brave, Edge or Firefox is installed "
+        "or has run for this user\n");
     return 1;
   }
   int failed = 0;
   for (const auto& outcome : outcomes) {
-    std::printf("%s: %s %s\n", outcome.browser.c_str(), outcome.done ? "registered" : "FAILED",
-                outcome.manifest_path.c_str());
+    const char* said = !outcome.done         ? "FAILED"
+                       : outcome.system_wide ? "registered for every user by the package"
+                                             : "registered";
+    std::printf("%s: %s %s\n", outcome.browser.c_str(), said, outcome.manifest_path.c_str());
     failed += outcome.done ? 0 : 1;
   }
   return failed ? 1 : 0;

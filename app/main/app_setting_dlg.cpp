@@ -11,12 +11,17 @@
 #include <QVBoxLayout>
 
 #include "app/main/auto_input_sites_section.h"
+#include "app/main/browser_link_section.h"
 #include "app/main/help.h"
 
 namespace kakikomi::app {
 namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr const char* kDragAndDropOnly =
+    "Wayland のデスクトップではクリック アンド クリック方式が使えないため、ドラッグ アンド ドロップ"
+    "方式で動いています。";
 
 const char* const kBirthFormats[kBirthFormatCount] = {"１９００／０１／０１", "１９００／１／１",
                                                       "１９００ー０１ー０１", "１９００ー１ー１",
@@ -115,9 +120,17 @@ CAppSettingDlg::CAppSettingDlg(AppSettingLogic* logic, QWidget* parent)
       CheckGroup("クイック入力", 1018, "クイック入力を有効にする。", this, &quick_input_));
   right->addWidget(CheckGroup("ユーザーの変更時", 1019,
                               "ユーザーを変更した際に自動入力を実行する。", this, &user_change_));
-  right->addWidget(RadioPairGroup("クリップボードの入力方法", 1020, "ドラッグ アンド ドロップ方式",
-                                  "クリック アンド クリック方式", this, &drag_drop_,
-                                  &click_click_));
+  QGroupBox* clipboard =
+      RadioPairGroup("クリップボードの入力方法", 1020, "ドラッグ アンド ドロップ方式",
+                     "クリック アンド クリック方式", this, &drag_drop_, &click_click_);
+  right->addWidget(clipboard);
+  if (!logic_->ClickAndClickUsable()) {
+    click_click_->setEnabled(false);
+    auto* why = new QLabel(Text(kDragAndDropOnly), clipboard);
+    why->setObjectName("clipboardMethodNote");
+    why->setWordWrap(true);
+    clipboard->layout()->addWidget(why);
+  }
   right->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
@@ -141,6 +154,7 @@ CAppSettingDlg::CAppSettingDlg(AppSettingLogic* logic, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns);
   layout->addWidget(sites_);
+  layout->addWidget(new BrowserLinkSection(BrowserLinkRowsForThisUser(), this));
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -10,8 +10,12 @@ namespace {
 constexpr const char* kQuickInputOnFailed = "応募手帖クイック入力を有効にできませんでした。";
 constexpr const char* kQuickInputOffFailed = "応募手帖クイック入力を無効にできませんでした。";
 constexpr const char* kNoBrowserFolder =
-    "ブラウザの設定フォルダーが見つかりません。ブラウザを一度起動してから、もう一度設定してください"
-    "。";
+    "対応するブラウザ (Chromium、Google Chrome、Brave、Microsoft Edge、Firefox) "
+    "が見つかりません。ブラウザを入れてから、もう一度設定してください。";
+constexpr const char* kStillForEveryUser =
+    "応募手帖のパッケージがこのコンピューターのすべてのユーザーにクイック入力を登録しているため、"
+    "ここでは無効にできません。使わない場合は、ブラウザの拡張機能の画面で「応募手帖クイック入力」を"
+    "オフにしてください。";
 constexpr const char* kNoQuickInputProgram =
     "クイック入力のプログラム (hayate) が応募手帖と同じフォルダーにありません。";
 constexpr const char* kCannotWrite = "次のファイルに書き込めません。";
@@ -30,6 +34,8 @@ std::string RegistrationMessage(bool enable, const Registration& registration) {
       return text + "\n" + kNoBrowserFolder;
     case RegistrationResult::kNoProgram:
       return text + "\n" + kNoQuickInputProgram;
+    case RegistrationResult::kStillSystemWide:
+      return kStillForEveryUser;
     case RegistrationResult::kFailed:
       text += std::string("\n") + (enable ? kCannotWrite : kCannotRemove);
       for (const std::string& path : registration.failed) text += "\n" + path;
@@ -48,7 +54,7 @@ AppSettingChoices AppSettingLogic::Current() const {
   choices.remember_position = main_->Setting4;
   choices.quick_input = main_->Setting5;
   choices.user_change_input = main_->UserChangeInput;
-  choices.drag_and_drop = main_->Setting6;
+  choices.drag_and_drop = main_->Setting6 || !click_and_click_usable_;
   return choices;
 }
 
@@ -66,8 +72,12 @@ void AppSettingLogic::Apply(const AppSettingChoices& choices) {
   if (choices.quick_input != static_cast<bool>(main_->Setting5))
     ChangeQuickInput(choices.quick_input);
   main_->UserChangeInput = Flag(choices.user_change_input);
-  if (choices.drag_and_drop != static_cast<bool>(main_->Setting6)) main_->RestartNeeded = 1;
-  main_->Setting6 = Flag(choices.drag_and_drop);
+  // Where only drag and drop works, the stored choice waits for an X11
+  // session and nothing restarts.
+  if (click_and_click_usable_) {
+    if (choices.drag_and_drop != static_cast<bool>(main_->Setting6)) main_->RestartNeeded = 1;
+    main_->Setting6 = Flag(choices.drag_and_drop);
+  }
   // With no radio chosen the stored format stays, even one not offered here.
   if (choices.birth_format >= 0 && choices.birth_format < kBirthFormatCount) {
     if (choices.birth_format != main_->SetInputBirth) main_->BirthFormatChanged = 1;

@@ -50,14 +50,22 @@ class AppSettingLogic {
   // Registers (true) or unregisters (false) quick input with the browsers.
   using Registrar = std::function<Registration(bool enable)>;
 
-  AppSettingLogic(CMainData* main, CData* data, Registrar registrar)
-      : main_(main), data_(data), registrar_(std::move(registrar)) {}
+  // `click_and_click_usable` is false where the pointer cannot be watched
+  // (a Wayland session): the palette then works by drag and drop whatever
+  // is stored, and the dialog shows that.
+  AppSettingLogic(CMainData* main, CData* data, Registrar registrar,
+                  bool click_and_click_usable = true)
+      : main_(main),
+        data_(data),
+        registrar_(std::move(registrar)),
+        click_and_click_usable_(click_and_click_usable) {}
 
   // The settings the dialog's sections edit.
   CMainData* main() const { return main_; }
 
-  // The controls as the dialog opens.
+  // The controls as the dialog opens: the method in use, not only the one stored.
   AppSettingChoices Current() const;
+  bool ClickAndClickUsable() const { return click_and_click_usable_; }
   // OK: takes the choices over and marks the settings for saving. Quick
   // input is registered or unregistered when its box changed; the setting
   // follows only when that worked, so that the box shows the truth and a
@@ -73,6 +81,7 @@ class AppSettingLogic {
   CMainData* main_;
   CData* data_;
   Registrar registrar_;
+  bool click_and_click_usable_;
 };
 
 }  // namespace kakikomi::app

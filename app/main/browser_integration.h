@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "bridge/browser_link_state.h"
+#include "bridge/browser_places.h"
+
 namespace kakikomi::app {
 
 enum class RegistrationResult {
-  kDone,       // every installed browser was told
-  kNoBrowser,  // no browser has its folder yet: nobody could be told
+  kDone,       // every browser that has run or is installed was told
+  kNoBrowser,  // no browser has run or is installed: nobody could be told
   kNoProgram,  // hayate is not installed beside this program
   kFailed,     // some browser folder could not be written (see `failed`)
+  // Quick input was removed for this user, but the package's system-wide
+  // registration still lets the browsers start it.
+  kStillSystemWide,
 };
 
 struct Registration {
@@ -21,15 +27,31 @@ struct Registration {
   std::vector<std::string> failed;  // manifests that could not be written or removed
 };
 
-// `program_folder` holds hayate and hakobune-bridge; `config_home` is where
-// the Chromium-family browsers keep their per-user folders, `home` where
-// Firefox keeps ~/.mozilla (empty: Firefox is left out).
+// `program_folder` holds hayate and hakobune-bridge; `places` says where
+// the user's browsers keep their folders and which are installed.
+Registration RegisterQuickInput(const std::string& program_folder,
+                                const bridge::UserPlaces& places);
+// Removes quick input only: automatic input still reaches the main program.
+Registration UnregisterQuickInput(const bridge::UserPlaces& places);
+
+// The same for the per-user folders below `config_home` and `home` alone
+// (empty: Firefox is left out), for browsers that have run.
 Registration RegisterQuickInput(const std::string& program_folder, const std::string& config_home,
                                 const std::string& home = {});
-// Removes quick input only: automatic input still reaches the main program.
 Registration UnregisterQuickInput(const std::string& config_home, const std::string& home = {});
 
-// The same for this program's folder and the user's configuration home.
+// What the settings dialog shows of one browser, in words.
+struct BrowserLinkRow {
+  std::string browser;
+  std::string quick_input;  // whether the browser can start hayate, and through whose registration
+  std::string fill_button;  // the same for the relay that 応募 and automatic input use
+  std::string extension;    // how the extension gets into this browser
+};
+std::vector<BrowserLinkRow> BrowserLinkRows(const std::vector<bridge::BrowserLink>& links);
+// The rows for this user on this machine.
+std::vector<BrowserLinkRow> BrowserLinkRowsForThisUser();
+
+// The same for this program's folder and this user on this machine.
 Registration RegisterBrowserIntegration();
 Registration UnregisterBrowserIntegration();
 

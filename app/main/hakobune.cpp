@@ -12,6 +12,7 @@
 #include "app/main/japanese_qt_texts.h"
 #include "bridge/bridge_log.h"
 #include "engine/data/storage_paths.h"
+#include "hook/desktop_session.h"
 
 namespace {
 
@@ -37,9 +38,13 @@ int main(int argc, char** argv) {
         "                       and the settings\n");
     return 0;
   }
-  QApplication application(argc, argv);
+  // Through XWayland where it can: on top, in its place, seeing the pointer.
+  kakikomi::QtArguments qt_arguments(argc, argv, kakikomi::DesktopSession::Current().QtPlatform());
+  QApplication application(qt_arguments.argc(), qt_arguments.argv());
   QApplication::setApplicationName("hakobune");
   kakikomi::app::InstallJapaneseQtTexts(&application);
+  if (kakikomi::IsNativeWayland(QGuiApplication::platformName().toStdString()))
+    std::fprintf(stderr, "hakobune: %s\n", kakikomi::kNativeWaylandNotice);
   // The browser link's reasons and traces say whose they are.
   kakikomi::bridge::SetLogName("hakobune");
   // Qt has taken its own options out of the list by now.

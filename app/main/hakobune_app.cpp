@@ -66,8 +66,7 @@ int CHakobuneApp::InitInstance(const StartOptions& options) {
     // A running instance would write back at its exit what is removed here.
     const std::unique_ptr<SingleInstance> lock = SingleInstance::Acquire();
     const bool removed =
-        lock && RunUninstallCleanup(bridge::NativeHostInstaller::DefaultConfigHome(),
-                                    bridge::NativeHostInstaller::DefaultHome());
+        lock && RunUninstallCleanup(bridge::DefaultConfigHome(), bridge::DefaultHome());
     if (lock) ::unlink(SingleInstance::LockPath().c_str());
     if (!removed) {
       const std::string message = UninstallFailureMessage(/*running=*/!lock);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -32,12 +33,27 @@
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
 #include "engine/data/storage_paths.h"
+#include "hook/desktop_session.h"
+#include "hook/pointer_probe.h"
 #include "hook/system_hook.h"
 
 namespace kakikomi::app {
 namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Where the pointer is, for the roll-ups of the dialog and the palette.
+// Through XWayland the pointer over a native window is known only as the
+// last place it had over ours, so there it counts as far from every window.
+std::function<QPoint()> DesktopPointer() {
+  if (!DesktopSession::Current().IsWayland() || QGuiApplication::platformName() != "xcb")
+    return [] { return QCursor::pos(); };
+  auto probe = std::make_shared<hook::XPointerProbe>();
+  return [probe] {
+    constexpr int kNowhere = -1'000'000;
+    return probe->OverAnyWindow() ? QCursor::pos() : QPoint(kNowhere, kNowhere);
+  };
+}
 
 constexpr const char* kStartFailed = "応募手帖の起動に失敗しました。";
 constexpr const char* kAskExit = "応募手帖を終了しますか？";
@@ -50,7 +66,8 @@ CHakobuneDlg::CHakobuneDlg(CMainData* main, CData* data, BrowserSide* browser, Q
       data_(data),
       browser_(browser),
       logic_(main, data),
-      pointer_([] { return QCursor::pos(); }) {
+      pointer_(DesktopPointer()),
+      click_and_click_usable_(DesktopSession::Current().PointerWatchable()) {
   setObjectName("hakobune");
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -83,6 +100,13 @@ CHakobuneDlg::CHakobuneDlg(CMainData* main, CData* data, BrowserSide* browser, Q
   hide_box_->setObjectName("check1002");
   row->addWidget(hide_box_);
   body_layout->addLayout(row);
+  // The status line of a dialog that runs without XWayland.
+  if (IsNativeWayland(QGuiApplication::platformName().toStdString())) {
+    auto* notice = new QLabel(Text(kNativeWaylandNotice), body_);
+    notice->setObjectName("sessionNotice");
+    notice->setWordWrap(true);
+    body_layout->addWidget(notice);
+  }
   layout->addWidget(body_);
 
   roll_timer_.setInterval(kRollCheckMs);
@@ -453,9 +477,12 @@ void CHakobuneDlg::ShowAbout() {
 }
 
 void CHakobuneDlg::ShowSettings() {
-  AppSettingLogic settings(main_, data_, [](bool enable) {
-    return enable ? RegisterBrowserIntegration() : UnregisterBrowserIntegration();
-  });
+  AppSettingLogic settings(
+      main_, data_,
+      [](bool enable) {
+        return enable ? RegisterBrowserIntegration() : UnregisterBrowserIntegration();
+      },
+      click_and_click_usable_);
   bool restart = false;
   bool refresh_palette = false;
   RunHidden([&] {

@@ -59,6 +59,9 @@ class CHakobuneDlg : public QDialog {
   // Starts the new instance of a restart; by default this program again,
   // told to wait for this process.
   void SetRestartLauncher(std::function<void()> launch) { launch_restart_ = std::move(launch); }
+  // Whether the palette's click-and-click can work in this session; by
+  // default what the desktop session says.
+  void SetClickAndClickUsable(bool usable) { click_and_click_usable_ = usable; }
 
   // Loads the dictionary and the stored data, places the dialog and
   // restores automatic input. False when the dialog ended already (result()
@@ -125,6 +128,7 @@ class CHakobuneDlg : public QDialog {
   std::function<bool()> add_user_;
   std::function<QPoint()> pointer_;
   std::function<void()> launch_restart_;
+  bool click_and_click_usable_;
   bool ended_ = false;
 };
 

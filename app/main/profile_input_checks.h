@@ -15,7 +15,7 @@
 
 namespace kakikomi::app {
 
-// The boxes a whole code is cut into, first box first (stored text order).
+// The boxes a whole code is cut into, in order (stored text positions).
 inline constexpr std::array<int, 2> kZipBoxes = {10, 11};
 inline constexpr std::array<std::array<int, 3>, 3> kPhoneBoxes = {
     {{16, 17, 18}, {19, 20, 21}, {22, 23, 24}}};
@@ -32,8 +32,8 @@ std::optional<std::string> UnstorableInput(const std::array<std::string, kProfil
 std::optional<std::pair<std::string, std::string>> SplitMailAddress(const std::string& utf8);
 
 // A whole postal code ("160-0023", "〒1600023") or phone number
-// ("03-1234-5678") put into the first of its boxes, as the parts of its
-// boxes (half-width digits). Phone numbers need their separators, since
+// ("03-1234-5678") put into one of its boxes, as the parts of its boxes
+// (half-width digits). Phone numbers need their separators, since
 // their parts vary in length; postal codes are 3 + 4. Nothing when the text
 // is no such whole code.
 std::optional<std::vector<std::string>> SplitWholeCode(const std::string& utf8, bool postal);

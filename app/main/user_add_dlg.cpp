@@ -33,7 +33,7 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 // insertion that does not fit is cut, never the text already there. It
 // remembers the last text it let through, because the box already holds the
 // new one when it asks. A box that takes a whole value apart (a mail
-// address, a postal code or phone number pasted into its first box) hands
+// address, a postal code or phone number pasted into one of its boxes) hands
 // the new text to its splitter first, which fills the other boxes and
 // returns this box's part.
 class ByteLimitValidator : public QValidator {
@@ -284,14 +284,18 @@ void CUserAddDlg::SplitWholeValues() {
       return qt(parts->second);
     };
   }
+  // A whole code pasted into any box of its group fills them all.
   const auto split_code = [this, qt](const auto& boxes, bool postal) {
-    splitters_[boxes[0]] = [this, qt, boxes,
-                            postal](const QString& input) -> std::optional<QString> {
-      const auto parts = SplitWholeCode(input.toStdString(), postal);
-      if (!parts) return std::nullopt;
-      for (size_t i = 1; i < boxes.size(); ++i) edits_[boxes[i]]->setText(qt((*parts)[i]));
-      return qt((*parts)[0]);
-    };
+    for (size_t own = 0; own < boxes.size(); ++own) {
+      splitters_[boxes[own]] = [this, qt, boxes, postal,
+                                own](const QString& input) -> std::optional<QString> {
+        const auto parts = SplitWholeCode(input.toStdString(), postal);
+        if (!parts) return std::nullopt;
+        for (size_t i = 0; i < boxes.size(); ++i)
+          if (i != own) edits_[boxes[i]]->setText(qt((*parts)[i]));
+        return qt((*parts)[own]);
+      };
+    }
   };
   split_code(kZipBoxes, true);
   for (const auto& boxes : kPhoneBoxes) split_code(boxes, false);

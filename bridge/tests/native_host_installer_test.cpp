@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/bridge_shared.h"
+#include "bridge/extension_ids.h"
 #include "bridge/host_caller.h"
 
 namespace kakikomi::bridge {
@@ -32,6 +33,21 @@ class InstallerTest : public ::testing::Test {
     return Config() / folder / "NativeMessagingHosts" / "jp.hoshizora.hayate.json";
   }
 
+  // The unpacked extension's fixed id first, then the packed one this build
+  // signs, where it packs one.
+  static void ExpectOurOrigins(const json& manifest) {
+    json expected = json::array({"chrome-extension://pjdnkabdmfgjfncgjgkjmeacmhfnlamn/"});
+    if (!PackedExtensionId().empty())
+      expected.push_back("chrome-extension://" + PackedExtensionId() + "/");
+    EXPECT_EQ(manifest["allowed_origins"], expected);
+  }
+  // An executable `name` in `folder`, as an installed program would be.
+  static void MakeProgram(const fs::path& folder, const char* name) {
+    fs::create_directories(folder);
+    std::ofstream(folder / name) << "#!/bin/sh\n";
+    fs::permissions(folder / name, fs::perms::owner_all);
+  }
+
   fs::path home_;
 };
 
@@ -51,8 +67,7 @@ TEST_F(InstallerTest, RegistersOnlyWithTheBrowsersThatAreThereAndUnregistersAgai
   EXPECT_EQ(manifest["name"], kQuickInputHost);
   EXPECT_EQ(manifest["path"], "/opt/hakobune/bin/hayate");
   EXPECT_EQ(manifest["type"], "stdio");
-  EXPECT_EQ(manifest["allowed_origins"],
-            json::array({"chrome-extension://pjdnkabdmfgjfncgjgkjmeacmhfnlamn/"}));
+  ExpectOurOrigins(manifest);
   EXPECT_TRUE(fs::exists(ManifestIn("BraveSoftware/Brave-Browser")));
   EXPECT_FALSE(fs::exists(Config() / "google-chrome"));  // not installed: left alone
 
@@ -72,8 +87,7 @@ TEST_F(InstallerTest, TheRelayToTheMainProgramIsRegisteredBesideQuickInput) {
   json manifest = json::parse(std::ifstream(relay));
   EXPECT_EQ(manifest["name"], kRelayHost);
   EXPECT_EQ(manifest["path"], "/opt/h/hakobune-bridge");
-  EXPECT_EQ(manifest["allowed_origins"],
-            json::array({"chrome-extension://pjdnkabdmfgjfncgjgkjmeacmhfnlamn/"}));
+  ExpectOurOrigins(manifest);
   EXPECT_EQ(installer.Unregister().size(), 2u);
   EXPECT_FALSE(fs::exists(relay));
   EXPECT_FALSE(fs::exists(ManifestIn("chromium")));
@@ -145,6 +159,48 @@ TEST_F(InstallerTest, ARelativeHostPathRegistersNothing) {
   EXPECT_FALSE(fs::exists(ManifestIn("chromium")));
 }
 
+// A browser installed but never started has no folder yet: registering
+// makes it, so that quick input works at the browser's first start.
+TEST_F(InstallerTest, AnInstalledBrowserThatNeverRanGetsItsFolderMade) {
+  MakeProgram(home_ / "bin", "chromium");
+  MakeProgram(home_ / "bin", "firefox-esr");
+  const UserPlaces places{Config().string(), home_.string(),
+                          "relative/bin:" + (home_ / "bin").string(), ""};
+  const auto registered = NativeHostInstaller(places).Register("/opt/h/hayate");
+  ASSERT_EQ(registered.size(), 2u);
+  for (const auto& outcome : registered) EXPECT_TRUE(outcome.done) << outcome.browser;
+  EXPECT_TRUE(fs::exists(ManifestIn("chromium")));
+  EXPECT_TRUE(fs::exists(home_ / ".mozilla/native-messaging-hosts/jp.hoshizora.hayate.json"));
+  EXPECT_FALSE(fs::exists(Config() / "google-chrome"));  // neither run nor installed
+}
+
+// Chromium reads a per-user manifest before the system-wide one: one made
+// beside the package's would only hide it.
+TEST_F(InstallerTest, WhereThePackageNamesTheSameProgramNothingIsWrittenForTheUser) {
+  fs::create_directories(Config() / "chromium");
+  const fs::path root = home_ / "root";
+  const fs::path system = root / "etc/chromium/native-messaging-hosts/jp.hoshizora.hayate.json";
+  fs::create_directories(system.parent_path());
+  std::ofstream(system) << NativeHostInstaller::Manifest("/usr/bin/hayate").dump();
+  const NativeHostInstaller installer(UserPlaces{Config().string(), "", "", root.string()});
+
+  const auto same = installer.Register("/usr/bin/hayate");
+  ASSERT_EQ(same.size(), 1u);
+  EXPECT_TRUE(same[0].done && same[0].system_wide);
+  EXPECT_EQ(same[0].manifest_path, system.string());
+  EXPECT_FALSE(fs::exists(ManifestIn("chromium")));
+
+  // A build of its own is registered for the user, over the package's.
+  const auto other = installer.Register("/home/u/build/bin/hayate");
+  ASSERT_EQ(other.size(), 1u);
+  EXPECT_FALSE(other[0].system_wide);
+  ASSERT_TRUE(fs::exists(ManifestIn("chromium")));
+  // Once the user has a manifest, the package's program goes there too.
+  const auto back = installer.Register("/usr/bin/hayate");
+  EXPECT_FALSE(back[0].system_wide);
+  EXPECT_EQ(json::parse(std::ifstream(ManifestIn("chromium")))["path"], "/usr/bin/hayate");
+}
+
 TEST(ForeignCallerTest, OnlyOurExtensionInEitherBrowserMayStartAHost) {
   struct Case {
     const char* name;
@@ -176,6 +232,11 @@ TEST(ForeignCallerTest, OnlyOurExtensionInEitherBrowserMayStartAHost) {
   for (const Case& c : cases) {
     EXPECT_EQ(ForeignCaller(static_cast<int>(c.argv.size()), c.argv.data()), c.caller) << c.name;
   }
+  // The packed extension the package installs is ours as well.
+  if (PackedExtensionId().empty()) return;
+  const std::string packed = "chrome-extension://" + PackedExtensionId() + "/";
+  const char* argv[] = {"hayate", packed.c_str()};
+  EXPECT_EQ(ForeignCaller(2, argv), "");
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ class CmdBrowserTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(home_); }
 
   int Run(const std::string& args) {
-    const std::string command = "env -u XDG_CONFIG_HOME HOME='" + home_ + "' '" + KAKIKOMI_BINARY +
-                                "' browser " + args + " >/dev/null 2>&1";
+    // The browsers installed are those in the home's own bin.
+    const std::string command = "env -u XDG_CONFIG_HOME HOME='" + home_ + "' PATH='" + home_ +
+                                "/bin' '" + KAKIKOMI_BINARY + "' browser " + args +
+                                " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -63,6 +65,18 @@ TEST_F(CmdBrowserTest, RefusesWhatItCannotDoWithoutWritingAnything) {
   EXPECT_EQ(Run("register --host '" + home_ + "/missing'"), 1);
   EXPECT_EQ(Run("register --bogus"), 2);
   EXPECT_EQ(Run("install"), 2);
+  EXPECT_FALSE(fs::exists(Manifest("chromium")));
+}
+
+// Installed but never started: the browser's folder is made, so that quick
+// input works from its first start.
+TEST_F(CmdBrowserTest, RegistersWithABrowserThatIsInstalledButNeverRan) {
+  const fs::path bin = fs::path(home_) / "bin";
+  fs::create_directories(bin);
+  std::ofstream(bin / "google-chrome-stable") << "#!/bin/sh\n";
+  fs::permissions(bin / "google-chrome-stable", fs::perms::owner_all);
+  ASSERT_EQ(Run("register --host '" + host_ + "'"), 0);
+  EXPECT_TRUE(fs::exists(Manifest("google-chrome")));
   EXPECT_FALSE(fs::exists(Manifest("chromium")));
 }
 

@@ -3,12 +3,15 @@
 # checks what arrives: the programs find their libraries inside the prefix,
 # the desktop entries are valid and name an installed program and icon, the
 # extension has its icons and Firefox's settings, the help pages and the
-# postal code table are there, and registering the browsers (Chromium's and Firefox's folders) from the
-# installed kakikomi names the installed hosts.
+# postal code table are there, the browsers' system-wide folders name the
+# installed hosts and the packed extension, and registering the browsers
+# (Chromium's and Firefox's folders) from the installed kakikomi names the
+# installed hosts.
 #
 #   install_test.sh tree|package
-# with HAKOBUNE_BUILD_DIR, HAKOBUNE_PROGRAMS, HAKOBUNE_LIBRARIES and
-# HAKOBUNE_LIBDIR (the private library folder below the prefix) set.
+# with HAKOBUNE_BUILD_DIR, HAKOBUNE_PROGRAMS, HAKOBUNE_LIBRARIES,
+# HAKOBUNE_LIBDIR (the private library folder below the prefix) and
+# HAKOBUNE_PACKED_EXTENSION_ID (empty where the build packs no extension) set.
 set -uo pipefail
 
 mode=${1:?tree or package}
@@ -16,6 +19,7 @@ build=${HAKOBUNE_BUILD_DIR:?}
 read -r -a programs <<<"${HAKOBUNE_PROGRAMS:?}"
 read -r -a libraries <<<"${HAKOBUNE_LIBRARIES:?}"
 libdir=${HAKOBUNE_LIBDIR:?}
+packed_id=${HAKOBUNE_PACKED_EXTENSION_ID:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -112,6 +116,57 @@ check_tree() {
   done
 }
 
+# The files through which every user's browsers find the hosts and the
+# packed extension: below `etc_root` the Chromium family's system folders,
+# below `usr_root` Firefox's and the external-extension files, all naming
+# the programs as installed under `named` (the prefix, or /usr in the package).
+check_browser_files() {
+  local etc_root=$1 usr_root=$2 named=$3
+  local origin="chrome-extension://pjdnkabdmfgjfncgjgkjmeacmhfnlamn/"
+  local folder host program manifest
+  for folder in "$etc_root/etc/chromium" "$etc_root/etc/opt/chrome" "$etc_root/etc/opt/edge" \
+    "$etc_root/etc/opt/brave" "$usr_root/lib/mozilla"; do
+    for host in jp.hoshizora.hayate:hayate jp.hoshizora.hakobune:hakobune-bridge; do
+      program=${host#*:}
+      manifest=$folder/native-messaging-hosts/${host%%:*}.json
+      has "$program" || continue
+      if [ ! -f "$manifest" ]; then
+        fail "no system-wide manifest ${manifest#"$etc_root"/}"
+        continue
+      fi
+      grep -qF "\"path\": \"$named/bin/$program\"" "$manifest" ||
+        fail "${manifest#"$etc_root"/} names $(grep '"path"' "$manifest")"
+      case $folder in
+        */mozilla) grep -qF '"hakobune@hoshizora.jp"' "$manifest" || fail "$manifest does not admit the add-on" ;;
+        *)
+          grep -qF "\"$origin\"" "$manifest" || fail "$manifest does not admit the unpacked extension"
+          [ -z "$packed_id" ] || grep -qF "\"chrome-extension://$packed_id/\"" "$manifest" ||
+            fail "$manifest does not admit the packed extension $packed_id"
+          ;;
+      esac
+    done
+  done
+  if [ -z "$packed_id" ]; then
+    echo "install: this build packs no extension (no openssl?); the packed extension not checked"
+    return
+  fi
+  local crx=$usr_root/share/hakobune/hakobune.crx
+  [ "$(head -c 4 "$crx" 2>/dev/null)" = Cr24 ] || fail "share/hakobune/hakobune.crx is not a packed extension"
+  local version external
+  version=$(sed -n 's/^ *"version": *"\([^"]*\)".*/\1/p' "$(dirname "$0")/../../extension/manifest.json")
+  for folder in chromium google-chrome; do
+    external=$usr_root/share/$folder/extensions/$packed_id.json
+    if [ ! -f "$external" ]; then
+      fail "no external-extension file share/$folder/extensions/$packed_id.json"
+      continue
+    fi
+    grep -qF "\"external_crx\": \"$named/share/hakobune/hakobune.crx\"" "$external" ||
+      fail "$external names $(grep external_crx "$external")"
+    grep -qF "\"external_version\": \"$version\"" "$external" ||
+      fail "$external gives another version than the extension's $version"
+  done
+}
+
 check_registration() {
   local prefix=$1
   has hayate || { echo "install: no hayate in this build; registration not checked"; return; }
@@ -161,6 +216,7 @@ case $mode in
     cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
       { cat "$work/install.log" >&2; fail "cmake --install failed"; exit 1; }
     check_tree "$prefix"
+    check_browser_files "$prefix" "$prefix" "$(realpath "$prefix")"
     check_registration "$prefix"
     ;;
   package)
@@ -196,6 +252,7 @@ case $mode in
     # The package's tree is the installed tree under /usr.
     dpkg-deb -x "$deb" "$work/root"
     check_tree "$work/root/usr"
+    check_browser_files "$work/root" "$work/root/usr" /usr
     check_registration "$work/root/usr"
     ;;
   *)

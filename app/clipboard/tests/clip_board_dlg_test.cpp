@@ -161,6 +161,9 @@ TEST_F(CClipBoardDlgTest, ADragCarriesTheWholeTextHoweverLong) {
   QMouseEvent move(QEvent::MouseMove, far, button->mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
   QCoreApplication::sendEvent(button, &move);
+  // The button goes up after the drop, so that later tests start with none
+  // held down.
+  QTest::mouseRelease(button, Qt::LeftButton, {}, far);
   ASSERT_TRUE(dropped);
   const QString expected = QString::fromUtf8(SjisToUtf8(long_text));
   EXPECT_EQ(dropped->text(), expected);
@@ -223,7 +226,7 @@ TEST_F(CClipBoardDlgTest, ValuesReadWholeOrEndInAnEllipsisWithTheirTooltip) {
   const QString whole = QString::fromStdString(SjisToUtf8(main_.Private[1].Address));
   ASSERT_TRUE(address->text().endsWith(QString::fromUtf8("…"))) << address->text().toStdString();
 
-  QTest::mouseMove(address, QPoint(5, 5));
+  QTest::mouseMove(address, QPoint(12, 6));
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
   EXPECT_TRUE(QToolTip::text().contains(whole)) << QToolTip::text().toStdString();
   QToolTip::hideText();

@@ -2,6 +2,7 @@
 // it names, the change survives a restart, and the fill formats change what
 // the engine writes into a page.
 #include "app/main/app_setting_dlg.h"
+#include "app/main/browser_link_section.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -150,6 +152,46 @@ TEST_F(CAppSettingDlgTest, CancelChangesNothing) {
   EXPECT_EQ(logic.Current(), before);
   EXPECT_EQ(main_.SettingChanged, 0);
   EXPECT_TRUE(registrations_.empty());
+}
+
+// In a Wayland session the palette works by drag and drop whatever is
+// stored: the dialog shows that method, says why, and OK neither stores it
+// nor restarts, so that an X11 session later finds the user's own choice.
+TEST_F(CAppSettingDlgTest, WhereOnlyDragAndDropWorksItIsShownAsTheMethodInUse) {
+  main_.Setting6 = 0;  // click and click chosen
+  AppSettingLogic logic(
+      &main_, &data_, [](bool) { return Registration{}; }, /*click_and_click_usable=*/false);
+  CAppSettingDlg dialog(&logic);
+  EXPECT_TRUE(dialog.findChild<QRadioButton*>("radio1020")->isChecked());
+  EXPECT_FALSE(dialog.findChild<QRadioButton*>("radio1021")->isEnabled());
+  const auto* why = dialog.findChild<QLabel*>("clipboardMethodNote");
+  ASSERT_NE(why, nullptr);
+  EXPECT_TRUE(why->text().contains(QString::fromUtf8("Wayland"))) << why->text().toStdString();
+  Click(dialog, "button1");
+  EXPECT_EQ(main_.Setting6, 0);
+  EXPECT_EQ(main_.RestartNeeded, 0);
+
+  // Where the pointer can be watched, the stored method shows with no note.
+  AppSettingLogic x11 = Logic();
+  CAppSettingDlg usual(&x11);
+  EXPECT_TRUE(usual.findChild<QRadioButton*>("radio1021")->isChecked());
+  EXPECT_EQ(usual.findChild<QLabel*>("clipboardMethodNote"), nullptr);
+}
+
+// The section shows each browser's row as given, and says when none is found.
+TEST(BrowserLinkSectionTest, ShowsEveryBrowsersRowOrThatThereIsNone) {
+  const BrowserLinkSection section(
+      {{"Chromium", "すべてのユーザーに登録済み", "未登録", "パッケージから自動で追加"}});
+  QStringList shown;
+  for (const QLabel* label : section.findChildren<QLabel*>()) shown << label->text();
+  for (const char* text : {"ブラウザ", "クイック入力", "Chromium", "すべてのユーザーに登録済み",
+                           "未登録", "パッケージから自動で追加"})
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+
+  const BrowserLinkSection none({});
+  ASSERT_EQ(none.findChildren<QLabel*>().size(), 1);
+  EXPECT_EQ(none.findChild<QLabel*>()->text(),
+            QString::fromUtf8("対応するブラウザが見つかりません。"));
 }
 
 // 1975.04.09 is stored by older data but offered by no radio: OK keeps it.

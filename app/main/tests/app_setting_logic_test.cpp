@@ -52,8 +52,10 @@ TEST_F(AppSettingLogicTest, QuickInputIsRegisteredWhenItsBoxChangesAndFollowsThe
        RegistrationResult::kNoBrowser,
        {true},
        0,
-       "応募手帖クイック入力を有効にできませんでした。\nブラウザの設定フォルダーが見つかりません。"
-       "ブラウザを一度起動してから、もう一度設定してください。"},
+       "応募手帖クイック入力を有効にできませんでした。\n対応するブラウザ (Chromium、Google Chrome、"
+       "Brave、Microsoft Edge、Firefox) "
+       "が見つかりません。ブラウザを入れてから、もう一度設定してください"
+       "。"},
       {"no hayate",
        0,
        true,
@@ -70,6 +72,18 @@ TEST_F(AppSettingLogicTest, QuickInputIsRegisteredWhenItsBoxChangesAndFollowsThe
        1,
        "応募手帖クイック入力を無効にできませんでした。\n次のファイルを削除できません。\n" +
            failed_path},
+      // The package's registration stays: the box keeps telling the truth.
+      {"registered for every user",
+       1,
+       false,
+       RegistrationResult::kStillSystemWide,
+       {false},
+       1,
+       "応募手帖のパッケージがこのコンピューターのすべてのユーザーにクイック入力を登録しているため"
+       "、"
+       "ここでは無効にできません。使わない場合は、ブラウザの拡張機能の画面で「応募手帖クイック入力"
+       "」を"
+       "オフにしてください。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

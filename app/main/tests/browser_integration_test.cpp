@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/main/app_setting_logic.h"
+#include "bridge/extension_ids.h"
+#include "bridge/native_host_installer.h"
 
 namespace kakikomi::app {
 namespace {
@@ -52,7 +54,7 @@ TEST_F(BrowserIntegrationTest, RegistersOnlyTheBrowsersThatAreThereAndUnregister
     const nlohmann::json manifest = Read(Manifest(browser));
     ASSERT_TRUE(manifest.is_object()) << browser;
     EXPECT_EQ(manifest["path"], fs::canonical(HAYATE_BINARY).string());
-    EXPECT_EQ(manifest["allowed_origins"].size(), 1u);
+    EXPECT_EQ(manifest["allowed_origins"], nlohmann::json(bridge::OurChromiumOrigins()));
     // The relay to the main program is registered beside it.
     EXPECT_TRUE(fs::exists(Manifest(browser, "jp.hoshizora.hakobune"))) << browser;
   }
@@ -93,6 +95,52 @@ TEST_F(BrowserIntegrationTest, WhatCannotBeDoneIsReportedNotTakenForDone) {
   const std::string message = RegistrationMessage(true, on);
   EXPECT_EQ(message.rfind("応募手帖クイック入力を有効にできませんでした。", 0), 0u) << message;
   EXPECT_NE(message.find(Manifest("google-chrome").string()), std::string::npos) << message;
+}
+
+// A fresh home: Chromium is installed but has never run. Turning quick
+// input off leaves the package's registration for every user, and says so.
+TEST_F(BrowserIntegrationTest, AFreshHomeIsRegisteredAndThePackagesRegistrationIsToldApart) {
+  fs::create_directories(root_ / "bin");
+  std::ofstream(root_ / "bin" / "chromium") << "#!/bin/sh\n";
+  fs::permissions(root_ / "bin" / "chromium", fs::perms::owner_all);
+  const bridge::UserPlaces places{config_.string(), "", (root_ / "bin").string(),
+                                  (root_ / "system").string()};
+  EXPECT_EQ(RegisterQuickInput(BuiltPrograms(), places).result, RegistrationResult::kDone);
+  EXPECT_EQ(Read(Manifest("chromium"))["path"], fs::canonical(HAYATE_BINARY).string());
+
+  EXPECT_EQ(UnregisterQuickInput(places).result, RegistrationResult::kDone);
+  const fs::path system =
+      root_ / "system/etc/chromium/native-messaging-hosts/jp.hoshizora.hayate.json";
+  fs::create_directories(system.parent_path());
+  std::ofstream(system) << bridge::NativeHostInstaller::Manifest(HAYATE_BINARY).dump();
+  EXPECT_EQ(RegisterQuickInput(BuiltPrograms(), places).result, RegistrationResult::kDone);
+  EXPECT_FALSE(fs::exists(Manifest("chromium")));  // the package's one serves
+  EXPECT_EQ(UnregisterQuickInput(places).result, RegistrationResult::kStillSystemWide);
+}
+
+TEST(BrowserLinkRowsTest, EachBrowserIsShownWithItsRegistrationsAndTheWayItsExtensionComes) {
+  using bridge::HostReach;
+  const std::vector<bridge::BrowserLink> links = {
+      {"Chromium", bridge::BrowserKind::kChromium, HostReach::kSystem, HostReach::kSystem, true},
+      {"Brave", bridge::BrowserKind::kChromium, HostReach::kUser, HostReach::kNone, false},
+      {"Google Chrome", bridge::BrowserKind::kChromium, HostReach::kMissingProgram,
+       HostReach::kMissingProgram, false},
+      {"Firefox", bridge::BrowserKind::kFirefox, HostReach::kNone, HostReach::kUser, false},
+  };
+  const std::vector<std::vector<std::string>> expected = {
+      {"Chromium", "すべてのユーザーに登録済み", "すべてのユーザーに登録済み",
+       "パッケージから自動で追加"},
+      {"Brave", "このユーザーに登録済み", "未登録", "デベロッパーモードで読み込む"},
+      {"Google Chrome", "登録先のプログラムがありません", "登録先のプログラムがありません",
+       "デベロッパーモードで読み込む"},
+      {"Firefox", "未登録", "このユーザーに登録済み", "about:debugging で一時的に読み込む"},
+  };
+  const auto rows = BrowserLinkRows(links);
+  ASSERT_EQ(rows.size(), expected.size());
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(
+        (std::vector{rows[i].browser, rows[i].quick_input, rows[i].fill_button, rows[i].extension}),
+        expected[i]);
 }
 
 }  // namespace

@@ -426,6 +426,7 @@ TEST_F(CHakobuneDlgTest, SettingsFromTheMenuApplyAndRestartOnlyForTheClipboardMe
   auto dialog = Start();
   int restarts = 0;
   dialog->SetRestartLauncher([&] { ++restarts; });
+  dialog->SetClickAndClickUsable(true);  // an X11 session
   bool hidden_meanwhile = false;
   AnswerModal([&](QWidget* settings) {
     hidden_meanwhile = !dialog->isVisible();

@@ -48,7 +48,8 @@ TEST(JapaneseQtTextsTest, QuestionsAndFileDialogsShowJapaneseButtons) {
   EXPECT_EQ(host.ChooseOpenFile(), "");
   EXPECT_TRUE(buttons.contains(QString::fromUtf8("開く(&O)"))) << buttons.join('|').toStdString();
   EXPECT_TRUE(buttons.contains(QString::fromUtf8("キャンセル"))) << buttons.join('|').toStdString();
-  EXPECT_FALSE(labels.filter("File name").size()) << labels.join('|').toStdString();
+  EXPECT_TRUE(labels.contains(QString::fromUtf8("ファイル名(&N):")))
+      << labels.join('|').toStdString();
 }
 
 }  // namespace

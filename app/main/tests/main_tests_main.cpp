@@ -1,6 +1,6 @@
 // The main program's tests run with a Qt application on the offscreen
-// platform; the browsers' folders point into a temporary directory so that no
-// test registers anything with the real ones.
+// platform; the browsers' folders and the home folder point into a temporary
+// directory so that no test registers anything with the real ones.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
   if (!mkdtemp(pattern)) return 1;
   const std::string root = pattern;
   setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+  // Firefox's manifests go below the home folder: never the real user's.
+  setenv("HOME", (root + "/home").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
   int status;
   {

@@ -259,6 +259,8 @@ TEST_F(UserDialogsTest, WholeValuesGoIntoTheirBoxes) {
   EXPECT_EQ(texts({10, 11}), (Texts{"100", "0013"}));
   paste(22, "090-1111-2222");
   EXPECT_EQ(texts({22, 23, 24}), (Texts{"090", "1111", "2222"}));
+  paste(20, "03-9876-5432");  // into a later box of the number
+  EXPECT_EQ(texts({19, 20, 21}), (Texts{"03", "9876", "5432"}));
   paste(16, "0312345678");  // no telling where the area code ends: as before
   EXPECT_EQ(texts({16, 17, 18}), (Texts{"03123", "", ""}));
 }
