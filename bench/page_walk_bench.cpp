@@ -16,26 +16,27 @@
 #include "engine/core/form_input_eng.h"
 #include "engine/core/label_extraction.h"
 #include "engine/core/page_element_table.h"
+#include "engine/dom/standalone_document.h"
 
 namespace kakikomi {
 namespace {
 
 // A generated entry form: rows of label and control in a table, the kinds
 // taking turns, with paragraphs of page text around the form up to
-// `target_bytes`. The names are recorded as the collection would find them.
+// `target_bytes`. The controls are collected from the parsed page as the
+// engine collects them.
 struct GeneratedPage {
   std::string html;  // UTF-8, as the page file holds it
-  std::string body;  // CP932, as the engine receives the body's HTML
+  std::string body;  // CP932, as the engine receives the body's HTML, place marks and all
   PageElementTable collected;
 };
 
-std::unique_ptr<GeneratedPage> Generate(int controls, size_t target_bytes) {
+std::unique_ptr<GeneratedPage> Generate(int controls, size_t target_bytes, const CData& data) {
   static const char* kLabels[] = {
       "お名前（姓）※必須", "フリガナ",       "郵便番号",       "ご住所",
       "電話番号",          "メールアドレス", "性別",           "都道府県",
       "生年月日",          "ご職業",         "ご意見・ご感想", "お知らせ"};
   auto page = std::make_unique<GeneratedPage>();
-  PageElementTable& t = page->collected;
   std::string form = "<FORM action=entry.cgi method=post><TABLE border=1><TBODY>";
   for (int i = 0; i < controls; ++i) {
     std::string name = "f";
@@ -45,26 +46,21 @@ std::unique_ptr<GeneratedPage> Generate(int controls, size_t target_bytes) {
       case 0:
       case 1:
         control = "<INPUT type=text name=" + name + " size=20>";
-        if (t.TextCount < 58) t.TextNames[t.TextCount++] = name;
         break;
       case 2:
         control = "<INPUT type=radio name=" + name + " value=1>男性<INPUT type=radio name=" + name +
                   " value=2>女性";
-        for (int r = 0; r < 2 && t.RadioCount < 1000; ++r) t.RadioNames[t.RadioCount++] = name;
         break;
       case 3:
         control = "<SELECT name=" + name +
                   "><OPTION value=\"\">選択してください</OPTION><OPTION value=1>東京都</OPTION>"
                   "<OPTION value=2>大阪府</OPTION><OPTION value=3>北海道</OPTION></SELECT>";
-        if (t.SelectCount < 30) t.SelectNames[t.SelectCount++] = name;
         break;
       case 4:
         control = "<INPUT type=checkbox name=" + name + " value=1>受け取る";
-        if (t.CheckboxCount < 1000) t.CheckboxNames[t.CheckboxCount++] = name;
         break;
       default:
         control = "<INPUT type=email name=" + name + " size=30>";
-        if (t.EmailCount < 9) t.EmailNames[t.EmailCount++] = name;
         break;
     }
     form += "<TR><TD>" + std::string(kLabels[i % 12]) + "</TD><TD>" + control + "</TD></TR>\n";
@@ -79,14 +75,16 @@ std::unique_ptr<GeneratedPage> Generate(int controls, size_t target_bytes) {
   const std::string body = text.substr(0, text.size() / 2) + form + text.substr(text.size() / 2);
   page->html = "<!DOCTYPE html><html><head><meta charset=utf-8><title>応募</title></head><body>" +
                body + "</body></html>";
-  page->body = Sjis(body);
+  std::string error;
+  page->collected.Collect(data, StandaloneDocument::FromBytes(page->html, "", &error));
+  page->body = page->collected.PageText;
   return page;
 }
 
 void Compare(benchmark::State& state, int controls, size_t bytes) {
-  const std::unique_ptr<GeneratedPage> page = Generate(controls, bytes);
   auto data = std::make_unique<CData>();
   CFormInputEng::ReadData(data.get());
+  const std::unique_ptr<GeneratedPage> page = Generate(controls, bytes, *data);
   double walk_seconds = 0, parse_seconds = 0;
   // Processor time of this (single-threaded) program, so that other work on
   // the machine does not count.

@@ -4,6 +4,7 @@
 
 #include "bridge/bridge_log.h"
 #include "engine/base/sjis_text.h"
+#include "engine/dom/control_places.h"
 
 namespace kakikomi::bridge {
 namespace {
@@ -54,6 +55,7 @@ LiveControl::LiveControl(LiveDocument* document, int position, const ControlInfo
       value_(Utf8ToSjis(info.value)),
       max_length_(info.max_length),
       size_(info.size),
+      place_(info.place),
       hidden_(info.hidden || document->hidden()) {}
 
 void LiveControl::PutValue(const std::string& value) {
@@ -124,9 +126,12 @@ bool LiveDocument::Adopt(const json& result) {
     // without forms or frames, so nothing of it is filled.
     Trace("the page is not on a site chosen for automatic input");
     snapshot_->forms.clear();
+    snapshot_->unowned.clear();
     snapshot_->body.reset();
     snapshot_->frames.clear();
   }
+  // Writes name a control by its position in the page's list: the forms'
+  // controls, then those no form owns.
   int position = 0;
   for (const std::vector<ControlInfo>& controls : snapshot_->forms) {
     auto form = std::make_unique<LiveForm>();
@@ -134,6 +139,8 @@ bool LiveDocument::Adopt(const json& result) {
       form->controls_.push_back(std::make_unique<LiveControl>(this, position++, info));
     forms_.push_back(std::move(form));
   }
+  for (const ControlInfo& info : snapshot_->unowned)
+    unowned_.controls_.push_back(std::make_unique<LiveControl>(this, position++, info));
   return true;
 }
 
@@ -162,12 +169,30 @@ HtmlForm* LiveDocument::Form(int index) {
   return forms_[index].get();
 }
 
+HtmlForm* LiveDocument::UnownedControls() {
+  if (!EnsureSnapshot()) return nullptr;
+  return &unowned_;
+}
+
 std::string LiveDocument::BodyInnerHtml() {
   if (!body_html_) {
     body_html_.emplace();
     if (EnsureSnapshot() && snapshot_->body) *body_html_ = SerializeInnerHtmlSjis(*snapshot_->body);
   }
   return *body_html_;
+}
+
+std::string LiveDocument::BodyInnerHtmlWithPlaces() {
+  if (!placed_body_html_) {
+    placed_body_html_.emplace();
+    if (EnsureSnapshot() && snapshot_->body) {
+      // The page counted its controls the same way: each mark names the
+      // control the snapshot gave that place.
+      const ControlPlaces places = PlaceControls(*snapshot_->body);
+      *placed_body_html_ = SerializeInnerHtmlSjis(*snapshot_->body, &places);
+    }
+  }
+  return *placed_body_html_;
 }
 
 std::vector<EmbeddedObject> LiveDocument::EmbeddedObjects() {

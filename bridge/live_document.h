@@ -61,6 +61,7 @@ class LiveControl : public FormControl {
   int MaxLength() const override { return max_length_; }
   int Size() const override { return size_; }
   bool Hidden() const override { return hidden_; }
+  int Place() const override { return place_; }
   void PutValue(const std::string& value) override;
   void PutSelectedIndex(int index) override;
   void PutChecked() override;
@@ -70,7 +71,7 @@ class LiveControl : public FormControl {
   int position_;
   ControlTag tag_;
   std::string type_, name_, value_;  // CP932
-  int max_length_, size_;
+  int max_length_, size_, place_;
   bool hidden_;
 };
 
@@ -94,7 +95,9 @@ class LiveDocument : public HtmlDocument {
   std::string ReadyState() override;
   int FormCount() override;
   HtmlForm* Form(int index) override;
+  HtmlForm* UnownedControls() override;
   std::string BodyInnerHtml() override;
+  std::string BodyInnerHtmlWithPlaces() override;
   std::vector<EmbeddedObject> EmbeddedObjects() override;
   void PutUrl(const std::string& url) override;
 
@@ -120,7 +123,8 @@ class LiveDocument : public HtmlDocument {
   bool asked_ = false;
   std::optional<FrameSnapshot> snapshot_;
   std::vector<std::unique_ptr<LiveForm>> forms_;
-  std::optional<std::string> body_html_;
+  LiveForm unowned_;
+  std::optional<std::string> body_html_, placed_body_html_;
   std::vector<PendingWrite> writes_;
 };
 

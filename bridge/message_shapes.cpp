@@ -81,6 +81,16 @@ bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
     return Fail(reason, "a control has an unknown tag");
   if (!OptionalFlag(item, "hidden", &control->hidden))
     return Fail(reason, "a control's hidden flag is not a boolean");
+  // An extension older than places sends none: its controls are found by name.
+  if (Member(item, "place") && (!IntMember(item, "place", &control->place) || control->place < -1))
+    return Fail(reason, "a control's place is not a number");
+  return true;
+}
+
+bool ParseControls(const json& list, std::vector<ControlInfo>* controls, std::string* reason) {
+  if (!list.is_array()) return Fail(reason, "a form is not a list of controls");
+  for (const json& item : list)
+    if (!ParseControl(item, &controls->emplace_back(), reason)) return false;
   return true;
 }
 
@@ -180,15 +190,10 @@ std::optional<FrameSnapshot> ParseSnapshot(const json& result, std::string* reas
     Fail(reason, "a snapshot's address is not a text");
     return std::nullopt;
   }
-  for (const json& form : *forms) {
-    if (!form.is_array()) {
-      Fail(reason, "a form is not a list of controls");
-      return std::nullopt;
-    }
-    std::vector<ControlInfo>& controls = snapshot.forms.emplace_back();
-    for (const json& item : form)
-      if (!ParseControl(item, &controls.emplace_back(), reason)) return std::nullopt;
-  }
+  for (const json& form : *forms)
+    if (!ParseControls(form, &snapshot.forms.emplace_back(), reason)) return std::nullopt;
+  if (const json* unowned = Member(result, "unowned"))
+    if (!ParseControls(*unowned, &snapshot.unowned, reason)) return std::nullopt;
   if (!body->is_null()) {
     if (!body->is_string()) {
       Fail(reason, "a snapshot's body is not a text");

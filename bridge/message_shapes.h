@@ -28,6 +28,9 @@ struct ControlInfo {
   int max_length = -1;
   int size = 0;
   bool hidden = false;  // the user cannot see it (optional in the message)
+  // Its number among the body's input, select and textarea elements in tree
+  // order (engine/dom/control_places.h); -1 when it stands outside the body.
+  int place = -1;
 };
 
 // A frame or inline frame (browser, with the frame id the extension knows
@@ -44,7 +47,8 @@ struct FrameSnapshot {
   std::string url;      // the document's address; empty when not given
   long long token = 0;  // names the snapshot in later writes
   std::vector<std::vector<ControlInfo>> forms;
-  std::unique_ptr<DomNode> body;  // null when the document has no body (see body_markup.h)
+  std::vector<ControlInfo> unowned;  // the listed controls no form owns, in tree order
+  std::unique_ptr<DomNode> body;     // null when the document has no body (see body_markup.h)
   std::vector<FrameRef> frames;
 };
 

@@ -44,9 +44,10 @@
     return Array.from(element.labels || []).some(shows);
   }
 
-  function controlOf(element) {
+  function controlOf(element, places) {
     const tag = element.localName;
-    const control = { tag, type: '', name: '', value: '', maxLength: -1, size: 0 };
+    const place = places.has(element) ? places.get(element) : -1;
+    const control = { tag, type: '', name: '', value: '', maxLength: -1, size: 0, place };
     if (tag === 'input') {
       control.type = element.type;
       control.name = element.name;
@@ -106,20 +107,53 @@
     return objects;
   }
 
+  // Each control's place: its number among the body's input, select and
+  // textarea elements in tree order. The host marks the control tags of the
+  // body it reads back with the same numbers, and so ties every tag to its
+  // control whatever its name.
+  function controlPlaces() {
+    const places = new Map();
+    if (!document.body) return places;
+    let next = 0;
+    for (const element of document.body.querySelectorAll('input, select, textarea'))
+      places.set(element, next++);
+    return places;
+  }
+
+  const kListed = 'button, fieldset, input, object, output, select, textarea';
+
+  // The listed controls that no form owns, in tree order; image buttons are
+  // left out, as a form's elements collection leaves them out.
+  function unownedControls() {
+    const unowned = [];
+    for (const element of document.querySelectorAll(kListed)) {
+      if (element.form || (element.localName === 'input' && element.type === 'image')) continue;
+      unowned.push(element);
+    }
+    return unowned;
+  }
+
   // With `whenComplete` a document still loading answers with its state
   // alone, so that one request both polls and takes the snapshot.
   function snapshot(message) {
     if (message.whenComplete === true && document.readyState !== 'complete')
       return { readyState: document.readyState };
+    const places = controlPlaces();
     const forms = [];
     const elements = [];
     for (const form of document.forms) {
       const controls = [];
       for (const element of form.elements) {
-        controls.push(controlOf(element));
+        controls.push(controlOf(element, places));
         elements.push(element);
       }
       forms.push(controls);
+    }
+    // Writes name these after the forms' controls.
+    const unowned = [];
+    for (const element of unownedControls()) {
+      unowned.push(controlOf(element, places));
+      elements.push(element);
     }
     const token = nextToken++;
     snapshots.set(token, elements);
@@ -129,6 +163,7 @@
       url: location.href,
       token,
       forms,
+      unowned,
       body: document.body ? serializer.serializeToString(document.body) : null,
       frames: embeddedObjects(),
     };

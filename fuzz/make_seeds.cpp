@@ -1,7 +1,8 @@
 // Writes the fuzzers' seed inputs from the project's own fixtures, through
 // the program's own savers: profile and clipboard records, settings files
-// (current and of an older version), backups (current and older format) and
-// recorded browser conversations for the example page.
+// (current and of an older version), backups (current and older format),
+// recorded browser conversations for the example page, and the tests' small
+// postal code table.
 //   make_seeds OUT_DIR
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "engine/dom/element_facts.h"
 #include "engine/dom/standalone_document.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/data/postal_fixture.h"
 
 using namespace kakikomi;
 using nlohmann::json;
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
   main.ClipBoardText[0][0] = Sjis("いつもお世話になっております。");
   main.ClipBoardText[2][5] = "[DATA] inside a text";
 
+  Put(out / "postal_table", "fixture", postal_testing::FixtureTable());
   Put(out / "data_file", "profile", BuildRecords(ProfileRecordValues(main.User[0])));
   Put(out / "data_file", "clipboard", BuildRecords(ClipBoardRecordValues(main)));
 

@@ -81,10 +81,11 @@ if [ $status -ne 0 ]; then
   echo "fresh-machine: FAILED on Debian $suite (exit $status); see $log" >&2
   exit $status
 fi
-# Only the live tests must run here: the corpus tests skip wherever the
-# corpus of real forms is absent, as it is on every new user's machine.
-if grep -q 'live\.[a-z_]* .*\(Not Run\|\*\*\*Skipped\)' "$log"; then
-  echo "fresh-machine: FAILED on Debian $suite: some live tests were skipped; see $log" >&2
+# The live tests, the Wayland test and the system-wide install must run
+# here: the corpus tests skip wherever the corpus of real forms is absent,
+# as it is on every new user's machine.
+if grep -q '\(live\.[a-z_]*\|desktop\.wayland\|install\.system\) .*\(Not Run\|\*\*\*Skipped\)' "$log"; then
+  echo "fresh-machine: FAILED on Debian $suite: some live, Wayland or install tests were skipped; see $log" >&2
   exit 1
 fi
 echo "fresh-machine: both commands passed on Debian $suite" >&2

@@ -14,7 +14,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 timeout=${FUZZ_TIMEOUT:-1}
-[ ${#targets[@]} -gt 0 ] || targets=(page data_file registry backup native_messaging)
+[ ${#targets[@]} -gt 0 ] || targets=(page data_file registry backup native_messaging postal_table)
 
 bash scripts/setup.sh --fuzz
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAKOBUNE_FUZZ=ON -DHAKOBUNE_BUILD_GUI=OFF

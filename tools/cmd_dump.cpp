@@ -15,6 +15,7 @@
 #include "engine/core/form_input_eng.h"
 #include "engine/core/label_extraction.h"
 #include "engine/core/page_element_table.h"
+#include "engine/core/place_mark.h"
 #include "engine/dom/standalone_document.h"
 #include "tools/cli_host.h"
 #include "tools/commands.h"
@@ -41,13 +42,23 @@ json DocumentJson(int index, HtmlDocument& document, const PageElementTable& tab
     out["encoding"] = standalone->encoding();
   }
   out["counts"] = Counts(table);
+  if (table.UncollectedCount > 0) {
+    const int all = table.PositionCount + table.UncollectedCount;
+    out["notice"] = "the page has " + std::to_string(all) +
+                    " controls; the engine walks the first " + std::to_string(table.PositionCount) +
+                    " and fills nothing after them";
+  }
   json controls = json::array();
   for (int position = 0; position < table.PositionCount; ++position) {
     json entry;
     entry["position"] = position;
     entry["kind"] = table.ElementKinds[position];
     entry["index"] = table.KindIndex[position];
+    // Where fill reports it: form -1 for the controls no form owns.
+    entry["form"] = table.ElementForms[position];
+    entry["element"] = table.ElementNumbers[position];
     if (FormControl* control = table.PositionElements[position]) {
+      entry["place"] = control->Place();
       entry["name"] = SjisToUtf8(control->Name());
       entry["type"] = SjisToUtf8(control->Type());
       entry["value"] = SjisToUtf8(control->Value());
@@ -57,16 +68,17 @@ json DocumentJson(int index, HtmlDocument& document, const PageElementTable& tab
     controls.push_back(std::move(entry));
   }
   out["controls"] = std::move(controls);
-  out["pageText"] = SjisToUtf8(table.PageText);
+  out["pageText"] = SjisToUtf8(WithoutPlaceMarks(table.PageText));
   return out;
 }
 
-// The page text as the dispatcher walks it, and the page-level flags its
-// scan sets (with no profile loaded only the age words can be offered).
+// The page text as the dispatcher walks it, each control tag showing its
+// place as "@N", and the page-level flags its scan sets (with no profile
+// loaded only the age words can be offered).
 void AddAnnotation(json& out, PageElementTable& table, const CData& data) {
   const std::string annotated =
       table.PageText.empty() ? std::string() : AnnotatePageText(table.PageText, table, data);
-  out["annotatedText"] = SjisToUtf8(annotated);
+  out["annotatedText"] = SjisToUtf8(WithoutPlaceMarks(annotated, true));
   out["pageFlags"] = {{"SexOffered", table.SexOffered},
                       {"MarriageOffered", table.MarriageOffered},
                       {"AgeOffered", table.AgeOffered},

@@ -153,6 +153,8 @@ ordered_json WriteJson(int document, const RecordedWrite& write) {
       break;
     case RecordedWrite::What::kChecked:
       out["checked"] = write.checked;
+      out["value"] = write.value;
+      out["caption"] = write.caption;
       break;
   }
   return out;

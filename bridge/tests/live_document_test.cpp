@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
+#include "engine/core/place_mark.h"
 
 namespace kakikomi::bridge {
 namespace {
@@ -274,6 +275,36 @@ TEST_F(LiveDocumentTest, BodyTextAndNamesReachTheEngineAsCp932) {
   std::shared_ptr<HtmlDocument> document = view.BrowserDocument();
   EXPECT_EQ(document->Form(0)->Item(0)->Name(), Sjis("お名前"));
   EXPECT_TRUE(Contains(document->BodyInnerHtml(), Sjis("氏名")));
+}
+
+// The page's controls outside every form come as one more group, written
+// after the forms' controls; the page text marks each control's place.
+TEST_F(LiveDocumentTest, ControlsNoFormOwnsAndPlacesReachTheEngine) {
+  json in_form = Control("input", "text", "sei");
+  in_form["place"] = 1;
+  json unnamed = Control("input", "text", "");
+  unnamed["place"] = 0;
+  json snapshot = Snapshot(
+      {{in_form}}, json::array(),
+      R"(<body>名<input type="text"/><form><p>姓<input type="text" name="sei"/></p></form></body>)");
+  snapshot["unowned"] = {unnamed, Control("other", "", "")};
+  browser_.frames[0].snapshot = snapshot;
+  {
+    LiveDocumentView view(&browser_);
+    std::shared_ptr<HtmlDocument> document = view.BrowserDocument();
+    HtmlForm* unowned = document->UnownedControls();
+    ASSERT_NE(unowned, nullptr);
+    ASSERT_EQ(unowned->Length(), 2);
+    EXPECT_EQ(unowned->Item(0)->Place(), 0);
+    EXPECT_EQ(document->Form(0)->Item(0)->Place(), 1);
+    const std::string text = WithoutPlaceMarks(document->BodyInnerHtmlWithPlaces(), true);
+    EXPECT_TRUE(Contains(text, "<INPUT@0 type=text>")) << text;
+    EXPECT_TRUE(Contains(text, "<INPUT@1 type=text name=sei>")) << text;
+    EXPECT_EQ(document->BodyInnerHtml().find(kPlaceMark), std::string::npos);
+    unowned->Item(0)->PutValue("x");
+  }
+  ASSERT_EQ(browser_.writes.size(), 1u);
+  EXPECT_EQ(browser_.writes[0]["writes"][0]["control"], 1);  // after the form's one control
 }
 
 TEST_F(LiveDocumentTest, AMalformedSnapshotCountsAsADocumentWithoutForms) {

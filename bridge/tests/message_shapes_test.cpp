@@ -29,6 +29,13 @@ TEST(MessageShapesTest, SnapshotsOfTheWrongShapeAreRefusedWithAReason) {
   with("maxLength not a number", [](json& s) { s["forms"][0][0]["maxLength"] = "8"; });
   with("size beyond int", [](json& s) { s["forms"][0][0]["size"] = 1LL << 40; });
   with("name missing", [](json& s) { s["forms"][0][0].erase("name"); });
+  with("place not a number", [](json& s) { s["forms"][0][0]["place"] = "3"; });
+  with("place below -1", [](json& s) { s["forms"][0][0]["place"] = -2; });
+  with("unowned controls not a list", [](json& s) { s["unowned"] = 3; });
+  with("unowned control without a tag", [](json& s) {
+    s["unowned"] = json::array({Control("input", "text", "")});
+    s["unowned"][0].erase("tag");
+  });
   with("token missing", [](json& s) { s.erase("token"); });
   with("frame id missing", [](json& s) { s["frames"][0].erase("frameId"); });
   with("frame id beyond a script's whole numbers",

@@ -253,15 +253,13 @@ const std::vector<TableSource>& TableSources() {
 void CFormInputEng::ReadData(CData* data) {
   EngineLimits& limits = *data;
   limits.MaxFrames = 20;
-  limits.MaxSelects = 30;
-  limits.MaxRadios = 1000;
-  limits.MaxTexts = 60;
-  limits.MaxEmails = 9;
-  limits.MaxTels = 30;
-  limits.MaxCheckboxes = 1000;
-  limits.MaxPasswords = 5;
-  limits.MaxTextAreas = 20;
-  limits.MaxElements = 1500;
+  // No kind has a limit of its own: real pages hold 60 selects or hundreds
+  // of radio buttons, and a control dropped from the table is never filled.
+  // The one limit bounds the table on pages far larger than any entry form.
+  limits.MaxElements = kMostControls;
+  limits.MaxSelects = limits.MaxRadios = limits.MaxEmails = limits.MaxTels = kMostControls;
+  limits.MaxCheckboxes = limits.MaxPasswords = limits.MaxTextAreas = kMostControls;
+  limits.MaxTexts = kMostControls + 2;  // two fewer text inputs are collected
 
   Dictionary& dictionary = *data;
   for (const TableSource& source : TableSources()) {

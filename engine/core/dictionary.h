@@ -9,6 +9,9 @@
 
 namespace kakikomi {
 
+// Controls one page element table holds; the rest of a larger page is not walked.
+inline constexpr int kMostControls = 10000;
+
 struct EngineLimits {
   int8_t MaxFrames = 0;  // frame documents added to the document list
   int MaxSelects = 0;    // controls of each kind collected per document

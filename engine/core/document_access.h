@@ -30,6 +30,9 @@ class FormControl {
   // visibility:hidden, no size, far off the page, or inside a frame that is
   // so): a fill never writes into it. A model that cannot tell says false.
   virtual bool Hidden() const { return false; }
+  // The place its start tag is marked with in BodyInnerHtmlWithPlaces
+  // (place_mark.h); -1 when the model marks no places.
+  virtual int Place() const { return -1; }
 
   // Writes. A control that refuses keeps its old state; nothing is reported.
   virtual void PutValue(const std::string& value) = 0;
@@ -62,9 +65,16 @@ class HtmlDocument {
   // -1 when the forms collection cannot be obtained.
   virtual int FormCount() = 0;
   virtual HtmlForm* Form(int index) = 0;
+  // The listed controls that no form owns, in tree order, as one more group
+  // walked after the forms; null when the model has none to give.
+  virtual HtmlForm* UnownedControls() { return nullptr; }
   // The body's innerHTML as Internet Explorer serialised it; empty when the
   // body cannot be obtained.
   virtual std::string BodyInnerHtml() = 0;
+  // The same text with every control's start tag marked by its place: the
+  // text the engine walks. A model that cannot mark gives the plain text, and
+  // the engine then finds controls by their names.
+  virtual std::string BodyInnerHtmlWithPlaces() { return BodyInnerHtml(); }
   virtual std::vector<EmbeddedObject> EmbeddedObjects() = 0;
   // Starts navigation to `url` (CP932).
   virtual void PutUrl(const std::string& url) = 0;

@@ -33,34 +33,7 @@ const std::string& CollectedName(const PageElementTable& table, MatchCursorKind 
 
 // The count of collected elements, never more than the kind's arrays hold.
 int CollectedCount(const PageElementTable& table, MatchCursorKind kind) {
-  int capacity = 0;
-  switch (kind) {
-    case kCursorSelect:
-      capacity = kSelectCapacity;
-      break;
-    case kCursorRadio:
-      capacity = kRadioCapacity;
-      break;
-    case kCursorText:
-      capacity = kTextCapacity;
-      break;
-    case kCursorEmail:
-      capacity = kEmailCapacity;
-      break;
-    case kCursorTel:
-      capacity = kTelCapacity;
-      break;
-    case kCursorCheckbox:
-      capacity = kCheckboxCapacity;
-      break;
-    case kCursorPassword:
-      capacity = kPasswordCapacity;
-      break;
-    case kCursorTextArea:
-      capacity = kTextAreaCapacity;
-      break;
-  }
-  return std::clamp(table.CountOf(kind), 0, capacity);
+  return std::clamp(table.CountOf(kind), 0, table.Slots(kind));
 }
 
 const std::string& NormalisedName(PageElementTable& table, MatchCursorKind kind, int i) {
@@ -123,7 +96,26 @@ int Match(const std::string& name_value, PageElementTable& table, MatchCursorKin
   return cursor;
 }
 
+ElementKind KindOf(MatchCursorKind kind) {
+  static constexpr ElementKind kinds[] = {kKindSelect, kKindRadio,    kKindText,     kKindEmail,
+                                          kKindTel,    kKindCheckbox, kKindPassword, kKindTextArea};
+  return kinds[kind];
+}
+
 }  // namespace
+
+int MatchPlace(int place, MatchCursorKind kind, PageElementTable& table) {
+  auto found = table.PlacePositions.find(place);
+  if (found == table.PlacePositions.end()) return -1;
+  const int position = found->second;
+  if (position < 0 || position >= table.PositionCount) return -1;
+  if (table.ElementKinds[position] != KindOf(kind)) return -1;
+  const int index = table.KindIndex[position];
+  if (index < 0 || index >= CollectedCount(table, kind)) return -1;
+  int& cursor = table.MatchCursor[kind];
+  cursor = std::max(cursor, index + 1);
+  return index;
+}
 
 int MatchSelect(const std::string& name_value, PageElementTable& table) {
   return Match(name_value, table, kCursorSelect, true, false);

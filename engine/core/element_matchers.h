@@ -9,6 +9,12 @@
 
 namespace kakikomi {
 
+// The element whose start tag carries the place mark `place`: its index
+// within `kind`, or -1 when the control there is of another kind or was not
+// collected. Moves the kind's cursor past it, as a match by name does.
+int MatchPlace(int place, MatchCursorKind kind, PageElementTable& table);
+
+// Matches by name, for page texts without place marks.
 // Each returns the element's index within its kind, or -1. The tag looked at
 // is the dispatcher's current tag (ControlTags[0]). None of them returns an
 // index at or above the count of collected elements of its kind.

@@ -10,6 +10,7 @@
 #include "engine/choice/select_filler.h"
 #include "engine/core/element_matchers.h"
 #include "engine/core/label_extraction.h"
+#include "engine/core/place_mark.h"
 #include "engine/text/label_text.h"
 #include "engine/text/text_field_classifier.h"
 
@@ -20,6 +21,19 @@ const FillerSet& RealFillers() {
   return fillers;
 }
 
+namespace {
+
+// Moves the window's slots 1 and 2 down to 0 and 1.
+void ShiftWindow(PageElementTable& table) {
+  for (int slot = 0; slot < 2; ++slot) {
+    table.ControlTags[slot] = std::move(table.ControlTags[slot + 1]);
+    table.ControlLabels[slot] = std::move(table.ControlLabels[slot + 1]);
+    table.ControlPlaces[slot] = table.ControlPlaces[slot + 1];
+  }
+}
+
+}  // namespace
+
 void WalkControls(PageElementTable& table, const CData& data, const FillerSet& fillers) {
   const std::string& page = table.PageText;
   table.TagStart = table.ScanFrom = table.TextFrom = 0;
@@ -27,6 +41,7 @@ void WalkControls(PageElementTable& table, const CData& data, const FillerSet& f
   for (int slot = 0; slot < 3; ++slot) {
     table.ControlTags[slot].clear();
     table.ControlLabels[slot].clear();
+    table.ControlPlaces[slot] = -1;
   }
 
   int steps = 0;
@@ -43,9 +58,12 @@ void WalkControls(PageElementTable& table, const CData& data, const FillerSet& f
     table.TagStart = start;
 
     std::string tag, text;
+    int place = -1;
     if (start >= 0) {
       table.TagEnd = end;
       tag = page.substr(start, end - start + 1);
+      // The rules read the tag as the page wrote it; its place is kept aside.
+      place = TakePlaceMark(tag);
       text = ToLower(Mid(page, table.TextFrom, start - table.TextFrom));
     } else {
       text = ToLower(Mid(page, table.TagEnd + 1));
@@ -54,13 +72,12 @@ void WalkControls(PageElementTable& table, const CData& data, const FillerSet& f
     if (steps < 3) {
       table.ControlTags[steps] = std::move(tag);
       table.ControlLabels[steps] = std::move(text);
+      table.ControlPlaces[steps] = place;
     } else {
-      for (int slot = 0; slot < 2; ++slot) {
-        table.ControlTags[slot] = std::move(table.ControlTags[slot + 1]);
-        table.ControlLabels[slot] = std::move(table.ControlLabels[slot + 1]);
-      }
+      ShiftWindow(table);
       table.ControlTags[2] = std::move(tag);
       table.ControlLabels[2] = std::move(text);
+      table.ControlPlaces[2] = place;
     }
     if (steps >= 2) DispatchControl(table, data, fillers);
     ++steps;
@@ -71,17 +88,16 @@ void WalkControls(PageElementTable& table, const CData& data, const FillerSet& f
   }
 
   if (steps >= 3) {
-    for (int slot = 0; slot < 2; ++slot) {
-      table.ControlTags[slot] = std::move(table.ControlTags[slot + 1]);
-      table.ControlLabels[slot] = std::move(table.ControlLabels[slot + 1]);
-    }
+    ShiftWindow(table);
     table.ControlTags[2].clear();
     table.ControlLabels[2].clear();
+    table.ControlPlaces[2] = -1;
   } else {
     // The text after the current tag stays in slot 1.
     table.ControlTags[1].clear();
     table.ControlTags[2].clear();
     table.ControlLabels[2].clear();
+    table.ControlPlaces[1] = table.ControlPlaces[2] = -1;
   }
   DispatchControl(table, data, fillers);
 }
@@ -113,23 +129,32 @@ PassOutcome RunPass(PageElementTable& table, const CData& data, const FillerSet&
                     int& index) {
   const bool first = table.PassNumber == 0;
   const std::string_view body = tag.empty() ? std::string_view() : std::string_view(tag).substr(1);
-  auto named = [&](int (*matcher)(const std::string&, PageElementTable&)) {
+  // The control behind the tag: by its place where the model marks places,
+  // so a control without a name or with a repeated one is found as any
+  // other, and a tag without a mark (a template's) is no control; by its
+  // name where the model gives its controls no places.
+  const bool by_place = !table.PlacePositions.empty();
+  auto named = [&](int (*matcher)(const std::string&, PageElementTable&), MatchCursorKind kind) {
     name_value = TagNameValue(tag);
-    if (!name_value.empty()) index = matcher(name_value, table);
+    if (by_place) {
+      index = MatchPlace(table.ControlPlaces[0], kind, table);
+    } else if (!name_value.empty()) {
+      index = matcher(name_value, table);
+    }
     return index >= 0;
   };
   auto handled = [](bool result) { return result ? PassOutcome::kDone : PassOutcome::kEndOfPass; };
 
   if (StartsWith(body, "SELECT")) {
     if (first)
-      return handled(named(MatchSelect) &&
+      return handled(named(MatchSelect, kCursorSelect) &&
                      fillers.select(label, tag, index, name_value, table, data));
     return handled(fillers.select(AttributeText(name_value), tag, index, name_value, table, data));
   }
 
   if (StartsWith(body, "TEXTA")) {
     if (first) {
-      if (!named(MatchTextArea)) return PassOutcome::kEndOfPass;
+      if (!named(MatchTextArea, kCursorTextArea)) return PassOutcome::kEndOfPass;
       if (Contains(tag, "readOnly")) {  // a read-only area is never filled
         index = -1;
         return PassOutcome::kEndOfPass;
@@ -143,34 +168,37 @@ PassOutcome RunPass(PageElementTable& table, const CData& data, const FillerSet&
 
   if (!Contains(tag, "type=") || Contains(tag, "type=text")) {
     if (first)
-      return handled(named(MatchText) &&
+      return handled(named(MatchText, kCursorText) &&
                      fillers.text(data, table, 0, label, tag, index, name_value));
     return handled(fillers.text(data, table, 0, AttributeText(name_value), tag, index, name_value));
   }
   if (Contains(tag, "type=tel")) {
     // A phone box's name attribute says nothing the label did not.
     if (!first) return PassOutcome::kEndOfPass;
-    return handled(named(MatchTel) && fillers.text(data, table, 3, label, tag, index, name_value));
+    return handled(named(MatchTel, kCursorTel) &&
+                   fillers.text(data, table, 3, label, tag, index, name_value));
   }
   if (Contains(tag, "type=email")) {
     name_value = TagNameValue(tag);
     if (table.EmailCount == 0) return PassOutcome::kEndOfPass;
     // Offered once: a mail box the label does not explain stays empty, and
     // the item chain before it is kept.
-    if (named(MatchEmail)) fillers.text(data, table, 2, label, tag, index, name_value);
+    if (named(MatchEmail, kCursorEmail))
+      fillers.text(data, table, 2, label, tag, index, name_value);
     return PassOutcome::kDone;
   }
   auto choice = [&](int count, int (*matcher)(const std::string&, PageElementTable&),
-                    const FillerSet::ChoiceFiller& filler) {
-    if (!table.ChoiceSkip && first && count > 0 && named(matcher) &&
+                    MatchCursorKind kind, const FillerSet::ChoiceFiller& filler) {
+    if (!table.ChoiceSkip && first && count > 0 && named(matcher, kind) &&
         filler(label, tag, index, name_value, table, data))
       return PassOutcome::kDone;
     table.PassNumber = 1;  // a choice is never offered by its name alone
     return PassOutcome::kEndOfPass;
   };
-  if (Contains(tag, "type=radio")) return choice(table.RadioCount, MatchRadio, fillers.radio);
+  if (Contains(tag, "type=radio"))
+    return choice(table.RadioCount, MatchRadio, kCursorRadio, fillers.radio);
   if (Contains(tag, "type=checkbox"))
-    return choice(table.CheckboxCount, MatchCheckbox, fillers.checkbox);
+    return choice(table.CheckboxCount, MatchCheckbox, kCursorCheckbox, fillers.checkbox);
   if (Contains(tag, "type=hidden") || Contains(tag, "type=password")) {
     table.LastFieldCode = -1;  // password boxes are filled after the walk
     return PassOutcome::kDone;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/label_extraction.h"
 #include "engine/core/page_element_table.h"
@@ -13,9 +14,9 @@ namespace {
 // reference is stored and the index is within the kind's limit. Profile
 // data never goes where the user cannot see it: a page could read it back
 // from a hidden box without anyone noticing.
-template <size_t N, typename F>
-void EachElement(const std::array<FormControl*, N>& elements, int limit, F&& write) {
-  const int end = std::min<int>(limit, N);
+template <typename F>
+void EachElement(const std::vector<FormControl*>& elements, int limit, F&& write) {
+  const int end = std::min<int>(limit, static_cast<int>(elements.size()));
   for (int i = 0; i < end && elements[i]; ++i)
     if (!elements[i]->Hidden()) write(*elements[i], i);
 }
@@ -50,8 +51,7 @@ void WriteBack(const PageElementTable& table, const CData& data) {
 
 void FillDocument(std::shared_ptr<HtmlDocument> document, const CData& data,
                   const FillerSet& fillers) {
-  // The table is large (a thousand radios and check boxes); it lives on the
-  // heap for the one document.
+  // The table lives on the heap for the one document.
   auto table = std::make_unique<PageElementTable>();
   table->Collect(data, std::move(document));
   if (table->PageText.empty()) return;

@@ -71,9 +71,16 @@ bool AppendFrames(DocumentView& view, HtmlDocument& document, int max_frames,
   return true;
 }
 
+// A document is filled when it has a form, or a control that no form owns.
+bool HasControls(HtmlDocument& document) {
+  if (document.FormCount() >= 1) return true;
+  HtmlForm* unowned = document.UnownedControls();
+  return unowned && unowned->Length() >= 1;
+}
+
 void Run(DocumentView* view, CData* data) {
   for (const auto& document : CollectDocuments(view, *data))
-    if (document->FormCount() >= 1) FillDocument(document, *data);
+    if (HasControls(*document)) FillDocument(document, *data);
 }
 
 }  // namespace

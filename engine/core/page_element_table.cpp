@@ -1,14 +1,40 @@
 #include "engine/core/page_element_table.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kakikomi {
 
 PageElementTable::PageElementTable() {
-  SelectChoice.fill(-1);
-  ElementKinds.fill(kKindEnd);
-  KindIndex.fill(-1);
+  MakeRoom(kInitialKindSlots - kSlotMargin, kInitialPositionSlots - kSlotMargin);
   ResetFormState();
+}
+
+void PageElementTable::MakeRoom(int least_per_kind, int positions) {
+  // New slots take the initial values; slots already there keep theirs.
+  auto fit = [](auto& array, int count, auto initial) {
+    const size_t slots = static_cast<size_t>(count) + kSlotMargin;
+    if (array.size() < slots) array.resize(slots, initial);
+  };
+  auto fit_kind = [&](int count, auto&... arrays) {
+    count = std::max(count, least_per_kind);
+    (fit(arrays, count, typename std::decay_t<decltype(arrays)>::value_type{}), ...);
+  };
+  fit_kind(SelectCount, SelectElements, SelectNames, SelectPositions);
+  fit(SelectChoice, std::max(SelectCount, least_per_kind), -1);
+  fit_kind(RadioCount, RadioElements, RadioValues, RadioNames, RadioPositions, RadioCheck);
+  fit_kind(TextCount, TextElements, TextNames, TextMaxLength, TextSize, TextPositions, TextValue);
+  fit_kind(EmailCount, EmailElements, EmailNames, EmailPositions, EmailValue);
+  fit_kind(TelCount, TelElements, TelNames, TelPositions, TelValue);
+  fit_kind(CheckboxCount, CheckboxElements, CheckboxValues, CheckboxNames, CheckboxPositions,
+           CheckboxCheck);
+  fit_kind(PasswordCount, PasswordElements, PasswordNames, PasswordPositions);
+  fit_kind(TextAreaCount, TextAreaElements, TextAreaNames, TextAreaPositions, TextAreaValue);
+  fit(ElementKinds, positions, kKindEnd);
+  fit(KindIndex, positions, -1);
+  fit(PositionElements, positions, nullptr);
+  fit(ElementForms, positions, 0);
+  fit(ElementNumbers, positions, -1);
 }
 
 void PageElementTable::ResetFormState() {
@@ -25,6 +51,38 @@ void PageElementTable::ResetFormState() {
   RadioAgeGroup.clear();
   CheckboxAgeGroup.clear();
   LastJobCheckbox = -1;
+}
+
+const std::vector<int>& PageElementTable::PositionsOf(MatchCursorKind kind) const {
+  switch (kind) {
+    case kCursorSelect:
+      return SelectPositions;
+    case kCursorRadio:
+      return RadioPositions;
+    case kCursorText:
+      return TextPositions;
+    case kCursorEmail:
+      return EmailPositions;
+    case kCursorTel:
+      return TelPositions;
+    case kCursorCheckbox:
+      return CheckboxPositions;
+    case kCursorPassword:
+      return PasswordPositions;
+    case kCursorTextArea:
+      break;
+  }
+  return TextAreaPositions;
+}
+
+// Every array of a kind is as long as its positions.
+int PageElementTable::Slots(MatchCursorKind kind) const {
+  return static_cast<int>(PositionsOf(kind).size());
+}
+
+int PageElementTable::PositionOf(MatchCursorKind kind, int index) const {
+  if (index < 0 || index >= std::min(CountOf(kind), Slots(kind))) return -1;
+  return PositionsOf(kind)[index];
 }
 
 int PageElementTable::CountOf(MatchCursorKind kind) const {
@@ -71,117 +129,128 @@ void PageElementTable::Collect(const CData& data, std::shared_ptr<HtmlDocument> 
   Document = std::move(document);
   if (!Document) return;
 
-  // The capacities bound every limit, whatever the record says.
-  const int max_elements = std::min(data.MaxElements, kPositionCapacity - 1);
-  const int max_selects = std::min(data.MaxSelects, kSelectCapacity);
-  const int max_radios = std::min(data.MaxRadios, kRadioCapacity);
-  const int max_texts = std::min(data.MaxTexts - 2, kTextCapacity);
-  const int max_emails = std::min(data.MaxEmails, kEmailCapacity);
-  const int max_tels = std::min(data.MaxTels, kTelCapacity);
-  const int max_checkboxes = std::min(data.MaxCheckboxes, kCheckboxCapacity);
-  const int max_passwords = std::min(data.MaxPasswords, kPasswordCapacity);
-  const int max_textareas = std::min(data.MaxTextAreas, kTextAreaCapacity);
-
-  int position = 0;
-  int form_number = 0;
-  auto place = [&](FormControl* control, int8_t kind, int index) {
-    ElementKinds[position] = kind;
-    KindIndex[position] = index;
-    PositionElements[position] = control;
-    ElementForms[position] = form_number;
-    return position++;
+  struct Collected {
+    FormControl* control;
+    int8_t kind;
+    int form, number;
   };
+  std::vector<Collected> collected;
+  int* counts[] = {&RadioCount,    &TextCount, &CheckboxCount, &SelectCount, &TextAreaCount,
+                   &PasswordCount, nullptr,    &EmailCount,    &TelCount};
+  const int limits[] = {data.MaxRadios,
+                        data.MaxTexts - 2,
+                        data.MaxCheckboxes,
+                        data.MaxSelects,
+                        data.MaxTextAreas,
+                        data.MaxPasswords,
+                        0,
+                        data.MaxEmails,
+                        data.MaxTels};
 
-  // 1. Walk every form's controls in form order.
-  const int form_count = Document->FormCount();
-  for (int f = 0; f < form_count; ++f) {
-    form_number = f;
-    HtmlForm* form = Document->Form(f);
-    if (!form) continue;
+  // 1. Walk every form's controls in form order, then the controls no form
+  // owns as one more group.
+  auto walk = [&](HtmlForm* form, int form_number) {
+    if (!form) return;
     const int length = form->Length();
-    for (int j = 0; j < length && position < max_elements; ++j) {
+    for (int j = 0; j < length; ++j) {
       FormControl* control = form->Item(j);
       if (!control) continue;
+      int8_t kind = kKindOtherInput;
       switch (control->Tag()) {
         case ControlTag::kSelect:
-          if (SelectCount < max_selects) {
-            SelectElements[SelectCount] = control;
-            SelectPositions[SelectCount] = place(control, kKindSelect, SelectCount);
-            ++SelectCount;
-          }
+          kind = kKindSelect;
           break;
         case ControlTag::kTextArea:
-          if (TextAreaCount < max_textareas) {
-            TextAreaElements[TextAreaCount] = control;
-            TextAreaPositions[TextAreaCount] = place(control, kKindTextArea, TextAreaCount);
-            ++TextAreaCount;
-          }
+          kind = kKindTextArea;
           break;
-        case ControlTag::kInput: {
-          const int8_t kind = InputKind(control->Type());
-          auto collect = [&](auto& elements, auto& positions, int& count, int limit) {
-            if (count >= limit) return;
-            elements[count] = control;
-            positions[count] = place(control, kind, count);
-            ++count;
-          };
-          switch (kind) {
-            case kKindRadio:
-              collect(RadioElements, RadioPositions, RadioCount, max_radios);
-              break;
-            case kKindText:
-              collect(TextElements, TextPositions, TextCount, max_texts);
-              break;
-            case kKindCheckbox:
-              collect(CheckboxElements, CheckboxPositions, CheckboxCount, max_checkboxes);
-              break;
-            case kKindPassword:
-              collect(PasswordElements, PasswordPositions, PasswordCount, max_passwords);
-              break;
-            case kKindEmail:
-              collect(EmailElements, EmailPositions, EmailCount, max_emails);
-              break;
-            case kKindTel:
-              collect(TelElements, TelPositions, TelCount, max_tels);
-              break;
-            case kKindOtherInput:
-              place(control, kKindOtherInput, -1);
-              break;
-            default:
-              break;  // hidden: no position
-          }
+        case ControlTag::kInput:
+          kind = InputKind(control->Type());
           break;
-        }
         case ControlTag::kOther:
-          break;
+          continue;
       }
+      if (kind == kNotCollected) continue;
+      const bool full = static_cast<int>(collected.size()) >= data.MaxElements ||
+                        (counts[kind] && *counts[kind] >= limits[kind]);
+      if (full) {
+        ++UncollectedCount;
+        continue;
+      }
+      collected.push_back({control, kind, form_number, j});
+      if (counts[kind]) ++*counts[kind];
+    }
+  };
+  const int form_count = Document->FormCount();
+  for (int f = 0; f < form_count; ++f) walk(Document->Form(f), f);
+  walk(Document->UnownedControls(), kNoForm);
+
+  PositionCount = static_cast<int>(collected.size());
+  MakeRoom(0, PositionCount);
+
+  // 2. Positions, and the attributes of each kind.
+  int next[9] = {};
+  for (int position = 0; position < PositionCount; ++position) {
+    const Collected& c = collected[position];
+    const int i = c.kind == kKindOtherInput ? -1 : next[c.kind]++;
+    ElementKinds[position] = c.kind;
+    KindIndex[position] = i;
+    PositionElements[position] = c.control;
+    ElementForms[position] = c.form;
+    ElementNumbers[position] = c.number;
+    if (const int place = c.control->Place(); place >= 0) PlacePositions.emplace(place, position);
+    FormControl& control = *c.control;
+    switch (c.kind) {
+      case kKindSelect:
+        SelectElements[i] = c.control;
+        SelectPositions[i] = position;
+        SelectNames[i] = control.Name();
+        break;
+      case kKindRadio:
+        RadioElements[i] = c.control;
+        RadioPositions[i] = position;
+        RadioValues[i] = control.Value();
+        RadioNames[i] = control.Name();
+        break;
+      case kKindText:
+        TextElements[i] = c.control;
+        TextPositions[i] = position;
+        TextNames[i] = control.Name();
+        TextMaxLength[i] = control.MaxLength();
+        TextSize[i] = control.Size();
+        break;
+      case kKindEmail:
+        EmailElements[i] = c.control;
+        EmailPositions[i] = position;
+        EmailNames[i] = control.Name();
+        break;
+      case kKindTel:
+        TelElements[i] = c.control;
+        TelPositions[i] = position;
+        TelNames[i] = control.Name();
+        break;
+      case kKindCheckbox:
+        CheckboxElements[i] = c.control;
+        CheckboxPositions[i] = position;
+        CheckboxValues[i] = control.Value();
+        CheckboxNames[i] = control.Name();
+        break;
+      case kKindPassword:
+        PasswordElements[i] = c.control;
+        PasswordPositions[i] = position;
+        PasswordNames[i] = control.Name();
+        break;
+      case kKindTextArea:
+        TextAreaElements[i] = c.control;
+        TextAreaPositions[i] = position;
+        TextAreaNames[i] = control.Name();
+        break;
+      default:
+        break;
     }
   }
-  PositionCount = position;
-  ElementKinds[position] = kKindEnd;
 
-  // 2. Attributes.
-  for (int i = 0; i < SelectCount; ++i) SelectNames[i] = SelectElements[i]->Name();
-  for (int i = 0; i < RadioCount; ++i) {
-    RadioValues[i] = RadioElements[i]->Value();
-    RadioNames[i] = RadioElements[i]->Name();
-  }
-  for (int i = 0; i < TextCount; ++i) {
-    TextNames[i] = TextElements[i]->Name();
-    TextMaxLength[i] = TextElements[i]->MaxLength();
-    TextSize[i] = TextElements[i]->Size();
-  }
-  for (int i = 0; i < EmailCount; ++i) EmailNames[i] = EmailElements[i]->Name();
-  for (int i = 0; i < TelCount; ++i) TelNames[i] = TelElements[i]->Name();
-  for (int i = 0; i < CheckboxCount; ++i) {
-    CheckboxValues[i] = CheckboxElements[i]->Value();
-    CheckboxNames[i] = CheckboxElements[i]->Name();
-  }
-  for (int i = 0; i < PasswordCount; ++i) PasswordNames[i] = PasswordElements[i]->Name();
-  for (int i = 0; i < TextAreaCount; ++i) TextAreaNames[i] = TextAreaElements[i]->Name();
-
-  // 3. Page text.
-  PageText = Document->BodyInnerHtml();
+  // 3. Page text, with the place marks that tie its tags to the controls.
+  PageText = Document->BodyInnerHtmlWithPlaces();
 }
 
 }  // namespace kakikomi

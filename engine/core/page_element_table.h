@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/cdata.h"
@@ -29,6 +30,9 @@ enum ElementKind : int8_t {
   kKindTel = 8,
 };
 
+// ElementForms of the controls no form owns.
+inline constexpr int kNoForm = -1;
+
 // Order of MatchCursor entries.
 enum MatchCursorKind {
   kCursorSelect = 0,
@@ -41,16 +45,13 @@ enum MatchCursorKind {
   kCursorTextArea,
 };
 
-// Capacities: each kind's limit plus a small margin.
-inline constexpr int kSelectCapacity = 32;
-inline constexpr int kRadioCapacity = 1002;
-inline constexpr int kTextCapacity = 62;
-inline constexpr int kEmailCapacity = 11;
-inline constexpr int kTelCapacity = 32;
-inline constexpr int kCheckboxCapacity = 1002;
-inline constexpr int kPasswordCapacity = 7;
-inline constexpr int kTextAreaCapacity = 22;
-inline constexpr int kPositionCapacity = 1504;
+// The per-kind and per-position arrays hold as many controls as the page
+// has, plus this many slots past the last one with their initial values, so
+// that a filler may look a few controls ahead without leaving the arrays.
+inline constexpr int kSlotMargin = 4;
+// Slots a fresh table holds before any collection (for tables laid out by hand).
+inline constexpr int kInitialKindSlots = 64;
+inline constexpr int kInitialPositionSlots = 128;
 
 struct PageElementTable {
   PageElementTable();
@@ -60,64 +61,72 @@ struct PageElementTable {
       CheckboxCount = 0, TextAreaCount = 0, PasswordCount = 0;
 
   // Selects.
-  std::array<FormControl*, kSelectCapacity> SelectElements{};
-  std::array<std::string, kSelectCapacity> SelectNames;
-  std::array<int, kSelectCapacity> SelectPositions{};
-  std::array<int, kSelectCapacity> SelectChoice;  // option index to pick, -1 none
+  std::vector<FormControl*> SelectElements;
+  std::vector<std::string> SelectNames;
+  std::vector<int> SelectPositions;
+  std::vector<int> SelectChoice;  // option index to pick, -1 none
 
   // Radio inputs.
-  std::array<FormControl*, kRadioCapacity> RadioElements{};
-  std::array<std::string, kRadioCapacity> RadioValues, RadioNames;
-  std::array<int, kRadioCapacity> RadioPositions{};
-  std::array<uint8_t, kRadioCapacity> RadioCheck{};  // 1 = tick
+  std::vector<FormControl*> RadioElements;
+  std::vector<std::string> RadioValues, RadioNames;
+  std::vector<int> RadioPositions;
+  std::vector<uint8_t> RadioCheck;  // 1 = tick
 
   // Text inputs.
-  std::array<FormControl*, kTextCapacity> TextElements{};
-  std::array<std::string, kTextCapacity> TextNames;
-  std::array<int, kTextCapacity> TextMaxLength{}, TextSize{};
-  std::array<int, kTextCapacity> TextPositions{};
-  std::array<std::string, kTextCapacity> TextValue;  // empty = leave alone
+  std::vector<FormControl*> TextElements;
+  std::vector<std::string> TextNames;
+  std::vector<int> TextMaxLength, TextSize;
+  std::vector<int> TextPositions;
+  std::vector<std::string> TextValue;  // empty = leave alone
 
   // Email inputs.
-  std::array<FormControl*, kEmailCapacity> EmailElements{};
-  std::array<std::string, kEmailCapacity> EmailNames;
-  std::array<int, kEmailCapacity> EmailPositions{};
-  std::array<std::string, kEmailCapacity> EmailValue;
+  std::vector<FormControl*> EmailElements;
+  std::vector<std::string> EmailNames;
+  std::vector<int> EmailPositions;
+  std::vector<std::string> EmailValue;
 
   // Tel inputs.
-  std::array<FormControl*, kTelCapacity> TelElements{};
-  std::array<std::string, kTelCapacity> TelNames;
-  std::array<int, kTelCapacity> TelPositions{};
-  std::array<std::string, kTelCapacity> TelValue;
+  std::vector<FormControl*> TelElements;
+  std::vector<std::string> TelNames;
+  std::vector<int> TelPositions;
+  std::vector<std::string> TelValue;
 
   // Checkbox inputs.
-  std::array<FormControl*, kCheckboxCapacity> CheckboxElements{};
-  std::array<std::string, kCheckboxCapacity> CheckboxValues, CheckboxNames;
-  std::array<int, kCheckboxCapacity> CheckboxPositions{};
-  std::array<uint8_t, kCheckboxCapacity> CheckboxCheck{};
+  std::vector<FormControl*> CheckboxElements;
+  std::vector<std::string> CheckboxValues, CheckboxNames;
+  std::vector<int> CheckboxPositions;
+  std::vector<uint8_t> CheckboxCheck;
 
   // Password inputs.
-  std::array<FormControl*, kPasswordCapacity> PasswordElements{};
-  std::array<std::string, kPasswordCapacity> PasswordNames;
-  std::array<int, kPasswordCapacity> PasswordPositions{};
+  std::vector<FormControl*> PasswordElements;
+  std::vector<std::string> PasswordNames;
+  std::vector<int> PasswordPositions;
 
   // Textareas.
-  std::array<FormControl*, kTextAreaCapacity> TextAreaElements{};
-  std::array<std::string, kTextAreaCapacity> TextAreaNames;
-  std::array<int, kTextAreaCapacity> TextAreaPositions{};
-  std::array<std::string, kTextAreaCapacity> TextAreaValue;
+  std::vector<FormControl*> TextAreaElements;
+  std::vector<std::string> TextAreaNames;
+  std::vector<int> TextAreaPositions;
+  std::vector<std::string> TextAreaValue;
 
   // Per position: the kind code (-1 after the last control) and the index
   // within the kind (-1 for other inputs).
-  std::array<int8_t, kPositionCapacity> ElementKinds;
-  std::array<int, kPositionCapacity> KindIndex;
+  std::vector<int8_t> ElementKinds;
+  std::vector<int> KindIndex;
   // The control at each position, other inputs included (for tools that show
   // what the engine saw).
-  std::array<FormControl*, kPositionCapacity> PositionElements{};
+  std::vector<FormControl*> PositionElements;
   // Per position: the number of the form the control belongs to, so a value
-  // is never moved from one form's box into another's.
-  std::array<int, kPositionCapacity> ElementForms{};
+  // is never moved from one form's box into another's; kNoForm for the
+  // controls no form owns, which make one more group after the forms.
+  std::vector<int> ElementForms;
+  // Per position: the control's index within its form or group.
+  std::vector<int> ElementNumbers;
   int PositionCount = 0;
+  // Controls of the document that were not collected because the table was
+  // full: the page goes on past what is walked.
+  int UncollectedCount = 0;
+  // The position of the control behind each place mark of the page text.
+  std::unordered_map<int, int> PlacePositions;
 
   // The body HTML, replaced after collection by the annotated text.
   std::string PageText;
@@ -128,6 +137,8 @@ struct PageElementTable {
   int ScanFrom = 0, TextFrom = 0;
   std::array<std::string, 3> ControlLabels;
   std::array<std::string, 3> ControlTags;
+  // The place marked in each of ControlTags (taken out of the tag), -1 none.
+  std::array<int, 3> ControlPlaces{-1, -1, -1};
   std::string WorkLabel, EntryLabel;
   int8_t SkipCount = 0;
   int LastFieldCode = -1;
@@ -175,12 +186,25 @@ struct PageElementTable {
   // Clears the per-form item state at the end of a form.
   void ResetFormState();
 
-  // Fills the table from `document`: controls in form order within the
-  // limits of `data`, their attributes, and the body HTML as PageText.
+  // Fills the table from `document`: controls in form order, then those no
+  // form owns, within the limits of `data`; their attributes; and the body
+  // HTML with its place marks as PageText.
   void Collect(const CData& data, std::shared_ptr<HtmlDocument> document);
 
   // Count of the kind behind a MatchCursorKind.
   int CountOf(MatchCursorKind kind) const;
+  // The position of the index-th collected control of a kind, -1 outside.
+  int PositionOf(MatchCursorKind kind, int index) const;
+  // How many slots the arrays of a kind hold (its count plus the margin).
+  int Slots(MatchCursorKind kind) const;
+  int PositionSlots() const { return static_cast<int>(ElementKinds.size()); }
+  // The positions of a kind's controls, by index within the kind.
+  const std::vector<int>& PositionsOf(MatchCursorKind kind) const;
+
+ private:
+  // Gives every kind's arrays room for its count (or `least_per_kind`, if
+  // more) plus the margin, and the per-position arrays for `positions`.
+  void MakeRoom(int least_per_kind, int positions);
 };
 
 }  // namespace kakikomi

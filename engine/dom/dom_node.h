@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,9 @@ struct DomNode {
 // text), in UTF-8. Iterative, so deeply nested markup cannot overflow the stack.
 std::string SerializeInnerHtml(const DomNode& element);
 // The same text in CP932, as the engine reads it, built without holding the
-// whole UTF-8 text beside it.
-std::string SerializeInnerHtmlSjis(const DomNode& element);
+// whole UTF-8 text beside it. With `places` (control_places.h), each control
+// found there has its start tag marked with its place.
+std::string SerializeInnerHtmlSjis(const DomNode& element,
+                                   const std::unordered_map<const DomNode*, int>* places = nullptr);
 
 }  // namespace kakikomi

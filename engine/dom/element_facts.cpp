@@ -74,9 +74,11 @@ std::vector<const DomNode*> SelectOptions(const DomNode& select) {
   return options;
 }
 
-std::string OptionText(const DomNode& option) {
+std::string OptionText(const DomNode& option) { return CollapsedText(option); }
+
+std::string CollapsedText(const DomNode& element) {
   std::string raw;
-  std::vector<const DomNode*> pending{&option};
+  std::vector<const DomNode*> pending{&element};
   while (!pending.empty()) {
     const DomNode* node = pending.back();
     pending.pop_back();
@@ -84,6 +86,10 @@ std::string OptionText(const DomNode& option) {
     if (node->type != DomNode::Type::kElement || IsElement(*node, "script")) continue;
     for (size_t i = node->children.size(); i-- > 0;) pending.push_back(node->children[i].get());
   }
+  return CollapseSpaces(raw);
+}
+
+std::string CollapseSpaces(std::string_view raw) {
   std::string text;
   bool space = false;
   for (char c : raw) {

@@ -34,4 +34,9 @@ std::vector<const DomNode*> SelectOptions(const DomNode& select);
 // with runs of white space collapsed and the ends trimmed.
 std::string OptionText(const DomNode& option);
 
+// The same reading of any element's text (a label's, a caption's pieces).
+std::string CollapsedText(const DomNode& element);
+// White space collapsed and trimmed as above.
+std::string CollapseSpaces(std::string_view raw);
+
 }  // namespace kakikomi

@@ -47,7 +47,7 @@ class FormPointerTimeline {
 
 }  // namespace
 
-std::vector<FormListing> ListForms(const ParsedHtml& parsed) {
+std::vector<FormListing> ListForms(const ParsedHtml& parsed, std::vector<DomNode*>* unowned) {
   std::vector<DomNode*> forms;
   std::vector<ListedElement> listed;
   std::unordered_map<std::string, DomNode*> first_with_id;
@@ -99,9 +99,12 @@ std::vector<FormListing> ListForms(const ParsedHtml& parsed) {
       if (offset != parsed.source_offsets.end()) owner = pointer.At(offset->second);
       if (!owner) owner = entry.enclosing_form;
     }
-    if (!owner) continue;
     if (entry.element->tag == "input" && ReportedInputType(*entry.element) == "image") continue;
-    listings[form_index[owner]].elements.push_back(entry.element);
+    if (owner) {
+      listings[form_index[owner]].elements.push_back(entry.element);
+    } else if (unowned) {
+      unowned->push_back(entry.element);
+    }
   }
   return listings;
 }

@@ -19,7 +19,10 @@ struct FormListing {
 };
 
 // document.forms in tree order, each with its elements. Content of
-// <template> elements belongs to no document and is left out.
-std::vector<FormListing> ListForms(const ParsedHtml& parsed);
+// <template> elements belongs to no document and is left out. With
+// `unowned`, the listed elements that no form owns are added there in tree
+// order (image buttons left out, as a form's elements collection leaves them).
+std::vector<FormListing> ListForms(const ParsedHtml& parsed,
+                                   std::vector<DomNode*>* unowned = nullptr);
 
 }  // namespace kakikomi

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/sjis_text.h"
+#include "engine/core/place_mark.h"
 #include "engine/dom/dom_node.h"
 #include "engine/dom/element_facts.h"
 
@@ -126,9 +127,15 @@ void AppendQuotedValue(std::string& out, std::string_view value) {
   out += '"';
 }
 
-void AppendStartTag(std::string& out, const DomNode& element) {
+using Places = std::unordered_map<const DomNode*, int>;
+
+void AppendStartTag(std::string& out, const DomNode& element, const Places* places) {
   out += '<';
   out += Upper(element.tag);
+  if (places) {
+    auto found = places->find(&element);
+    if (found != places->end()) AppendPlaceMark(out, found->second);
+  }
   const bool input = element.tag == "input";
   for (const auto& [name, value] : element.attributes) {
     out += ' ';
@@ -168,7 +175,8 @@ void AppendOptionText(std::string& out, const DomNode& option) {
 // Writes the serialisation into `out`; whenever `out` has grown past
 // `piece_bytes`, `take` may take a leading part of it away.
 template <typename Take>
-void Serialize(const DomNode& element, std::string& out, size_t piece_bytes, Take take) {
+void Serialize(const DomNode& element, const Places* places, std::string& out, size_t piece_bytes,
+               Take take) {
   struct Frame {
     const DomNode* node;
     size_t next_child;
@@ -206,7 +214,7 @@ void Serialize(const DomNode& element, std::string& out, size_t piece_bytes, Tak
         break;
       case DomNode::Type::kElement:
         if (in_select && child.tag == "option") {
-          AppendStartTag(out, child);
+          AppendStartTag(out, child, places);
           AppendOptionText(out, child);
           out += "</OPTION>";
         } else if (in_select && child.tag == "selectedcontent") {
@@ -216,7 +224,7 @@ void Serialize(const DomNode& element, std::string& out, size_t piece_bytes, Tak
           // kept what they held.
           stack.push_back({&child, 0, true, false});
         } else {
-          AppendStartTag(out, child);
+          AppendStartTag(out, child, places);
           stack.push_back({&child, 0, in_select || child.tag == "select", true});
         }
         break;
@@ -228,16 +236,16 @@ void Serialize(const DomNode& element, std::string& out, size_t piece_bytes, Tak
 
 std::string SerializeInnerHtml(const DomNode& element) {
   std::string out;
-  Serialize(element, out, std::string::npos, [](std::string&) {});
+  Serialize(element, nullptr, out, std::string::npos, [](std::string&) {});
   return out;
 }
 
-std::string SerializeInnerHtmlSjis(const DomNode& element) {
+std::string SerializeInnerHtmlSjis(const DomNode& element, const Places* places) {
   std::string sjis, piece;
   // Converted piece by piece, cut after an ASCII byte, which ends every
   // character it is part of: the result is the same as converting the whole
   // text, without ever holding the whole page in UTF-8 too.
-  Serialize(element, piece, 64 * 1024, [&sjis](std::string& utf8) {
+  Serialize(element, places, piece, 64 * 1024, [&sjis](std::string& utf8) {
     size_t cut = utf8.size();
     while (cut > 0 && static_cast<unsigned char>(utf8[cut - 1]) >= 0x80) --cut;
     if (cut == 0) return;

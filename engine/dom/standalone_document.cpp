@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "engine/base/sjis_text.h"
+#include "engine/dom/choice_captions.h"
 #include "engine/dom/element_facts.h"
 #include "engine/dom/form_association.h"
 #include "engine/dom/html_decoding.h"
@@ -131,11 +132,12 @@ struct StandaloneDocument::LoadState {
 // ---- StandaloneControl ----
 
 StandaloneControl::StandaloneControl(StandaloneDocument* document, DomNode* element, int form_index,
-                                     int element_index)
+                                     int element_index, int place)
     : document_(document),
       element_(element),
       form_index_(form_index),
-      element_index_(element_index) {
+      element_index_(element_index),
+      place_(place) {
   if (element->tag == "input") {
     checked_ = AttributeOf(*element, "checked") != nullptr;
   } else if (element->tag == "select") {
@@ -322,19 +324,25 @@ std::shared_ptr<StandaloneDocument> StandaloneDocument::ParseDecoded(DecodedPage
   document->path_ = path;
   document->encoding_ = decoded.encoding;
   document->encoding_source_ = decoded.source;
-  const std::vector<FormListing> listings = ListForms(parsed);
+  std::vector<DomNode*> unowned;
+  const std::vector<FormListing> listings = ListForms(parsed, &unowned);
   document->tree_ = std::move(parsed.document);
   const std::unordered_set<const DomNode*> hidden = HiddenByMarkup(*document->tree_);
+  if (const DomNode* body = document->body()) document->places_ = PlaceControls(*body);
+  auto add = [&](StandaloneForm& form, DomNode* element, int form_index) {
+    auto place = document->places_.find(element);
+    form.controls_.push_back(
+        std::make_unique<StandaloneControl>(document.get(), element, form_index, form.Length(),
+                                            place == document->places_.end() ? -1 : place->second));
+    form.controls_.back()->hidden_ = hidden.count(element) > 0;
+    document->controls_[element] = form.controls_.back().get();
+  };
   for (size_t f = 0; f < listings.size(); ++f) {
     auto form = std::make_unique<StandaloneForm>();
-    for (size_t j = 0; j < listings[f].elements.size(); ++j) {
-      form->controls_.push_back(std::make_unique<StandaloneControl>(
-          document.get(), listings[f].elements[j], static_cast<int>(f), static_cast<int>(j)));
-      form->controls_.back()->hidden_ = hidden.count(listings[f].elements[j]) > 0;
-      document->controls_[listings[f].elements[j]] = form->controls_.back().get();
-    }
+    for (DomNode* element : listings[f].elements) add(*form, element, static_cast<int>(f));
     document->forms_.push_back(std::move(form));
   }
+  for (DomNode* element : unowned) add(document->unowned_, element, -1);
   if (!path.empty()) state.ancestors.push_back(CanonicalPath(path));
   document->LoadFrames(state);
   if (!path.empty()) state.ancestors.pop_back();
@@ -389,6 +397,11 @@ std::string StandaloneDocument::BodyInnerHtml() {
   return element ? SerializeInnerHtmlSjis(*element) : std::string();
 }
 
+std::string StandaloneDocument::BodyInnerHtmlWithPlaces() {
+  const DomNode* element = body();
+  return element ? SerializeInnerHtmlSjis(*element, &places_) : std::string();
+}
+
 void StandaloneDocument::PutUrl(const std::string& url) { requested_url_ = url; }
 
 const StandaloneControl* StandaloneDocument::ControlFor(const DomNode* element) const {
@@ -396,10 +409,16 @@ const StandaloneControl* StandaloneDocument::ControlFor(const DomNode* element) 
   return found == controls_.end() ? nullptr : found->second;
 }
 
+StandaloneForm& StandaloneDocument::GroupOf(const StandaloneControl& control) {
+  return control.form_index() < 0 ? unowned_ : *forms_[control.form_index()];
+}
+
 void StandaloneDocument::ClearRadioGroup(const StandaloneControl& ticked) {
   const std::string name = ticked.NameUtf8();
   if (name.empty()) return;
-  for (auto& control : forms_[ticked.form_index()]->controls_) {
+  // Radios no form owns make a group with those of their name that no form
+  // owns either.
+  for (auto& control : GroupOf(ticked).controls_) {
     if (control.get() == &ticked || control->element_->tag != "input") continue;
     if (ReportedInputType(*control->element_) != "radio" || control->NameUtf8() != name) continue;
     if (control->checked_) {
@@ -410,30 +429,46 @@ void StandaloneDocument::ClearRadioGroup(const StandaloneControl& ticked) {
 }
 
 std::vector<RecordedWrite> StandaloneDocument::Writes() const {
-  std::vector<RecordedWrite> writes;
-  for (const auto& form : forms_) {
-    for (const auto& control : form->controls_) {
+  std::vector<const StandaloneForm*> groups;
+  for (const auto& form : forms_) groups.push_back(form.get());
+  groups.push_back(&unowned_);
+
+  std::vector<const StandaloneControl*> written;
+  std::vector<const DomNode*> ticked;
+  for (const StandaloneForm* group : groups) {
+    for (const auto& control : group->controls_) {
       if (!control->written()) continue;
-      RecordedWrite write;
-      write.form_index = control->form_index();
-      write.element_index = control->element_index();
-      write.tag = control->element().tag;
-      write.type = control->TypeUtf8();
-      write.name = control->NameUtf8();
-      if (write.tag == "select") {
-        write.what = RecordedWrite::What::kSelectedIndex;
-        write.option_index = control->selected_index();
-        const std::vector<const DomNode*> options = SelectOptions(control->element());
-        write.option_text = OptionText(*options[control->selected_index()]);
-      } else if (write.type == "checkbox" || write.type == "radio") {
-        write.what = RecordedWrite::What::kChecked;
-        write.checked = control->checked();
-      } else {
-        write.what = RecordedWrite::What::kValue;
-        write.value = control->written_value();
-      }
-      writes.push_back(std::move(write));
+      written.push_back(control.get());
+      const std::string type = control->TypeUtf8();
+      if (type == "checkbox" || type == "radio") ticked.push_back(&control->element());
     }
+  }
+  const auto captions = ChoiceCaptions(*tree_, ticked);
+
+  std::vector<RecordedWrite> writes;
+  for (const StandaloneControl* control : written) {
+    RecordedWrite write;
+    write.form_index = control->form_index();
+    write.element_index = control->element_index();
+    write.tag = control->element().tag;
+    write.type = control->TypeUtf8();
+    write.name = control->NameUtf8();
+    if (write.tag == "select") {
+      write.what = RecordedWrite::What::kSelectedIndex;
+      write.option_index = control->selected_index();
+      const std::vector<const DomNode*> options = SelectOptions(control->element());
+      write.option_text = OptionText(*options[control->selected_index()]);
+    } else if (write.type == "checkbox" || write.type == "radio") {
+      write.what = RecordedWrite::What::kChecked;
+      write.checked = control->checked();
+      const std::string* value = AttributeOf(control->element(), "value");
+      write.value = value ? *value : "on";
+      write.caption = captions.at(&control->element());
+    } else {
+      write.what = RecordedWrite::What::kValue;
+      write.value = control->written_value();
+    }
+    writes.push_back(std::move(write));
   }
   return writes;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/document_access.h"
+#include "engine/dom/control_places.h"
 #include "engine/dom/dom_node.h"
 
 namespace kakikomi {
@@ -19,11 +20,12 @@ namespace kakikomi {
 class StandaloneDocument;
 struct DecodedPage;
 
-// One listed element of a form. Texts cross the engine interface as CP932.
+// One listed element of a form, or of the group of controls no form owns
+// (form index -1). Texts cross the engine interface as CP932.
 class StandaloneControl : public FormControl {
  public:
   StandaloneControl(StandaloneDocument* document, DomNode* element, int form_index,
-                    int element_index);
+                    int element_index, int place);
 
   ControlTag Tag() const override;
   std::string Type() const override;
@@ -32,6 +34,7 @@ class StandaloneControl : public FormControl {
   int MaxLength() const override;
   int Size() const override;
   bool Hidden() const override { return hidden_; }
+  int Place() const override { return place_; }
   void PutValue(const std::string& value) override;
   void PutSelectedIndex(int index) override;
   void PutChecked() override;
@@ -56,7 +59,7 @@ class StandaloneControl : public FormControl {
   friend class StandaloneDocument;
   StandaloneDocument* document_;
   DomNode* element_;
-  int form_index_, element_index_;
+  int form_index_, element_index_, place_;
   bool hidden_ = false;  // hidden by the markup (markup_visibility.h)
   bool written_ = false;
   bool value_written_ = false;
@@ -80,16 +83,19 @@ class StandaloneForm : public HtmlForm {
 // What a control received, for listing the writes of a fill.
 struct RecordedWrite {
   enum class What { kValue, kSelectedIndex, kChecked };
-  int form_index = 0;
+  int form_index = 0;  // -1: the controls no form owns
   int element_index = 0;
   std::string tag;   // "input", "select" or "textarea"
   std::string type;  // as the browser reports it
   std::string name;  // UTF-8
   What what = What::kValue;
-  std::string value;  // kValue: the text written, UTF-8
+  std::string value;  // kValue: the text written; kChecked: the value attribute; UTF-8
   int option_index = -1;
   std::string option_text;  // kSelectedIndex: the chosen option's text, UTF-8
   bool checked = false;     // kChecked: ticked now (a later tick in its group clears a radio)
+  // kChecked: the caption a person reads beside the box, UTF-8. Its value
+  // is the value attribute, "on" without one.
+  std::string caption;
 };
 
 class StandaloneDocument : public HtmlDocument {
@@ -107,7 +113,9 @@ class StandaloneDocument : public HtmlDocument {
   std::string ReadyState() override { return "complete"; }
   int FormCount() override { return static_cast<int>(forms_.size()); }
   HtmlForm* Form(int index) override;
+  HtmlForm* UnownedControls() override { return &unowned_; }
   std::string BodyInnerHtml() override;
+  std::string BodyInnerHtmlWithPlaces() override;
   std::vector<EmbeddedObject> EmbeddedObjects() override { return embedded_; }
   void PutUrl(const std::string& url) override;
 
@@ -123,7 +131,8 @@ class StandaloneDocument : public HtmlDocument {
 
   // The model's control for a listed element, null for other nodes.
   const StandaloneControl* ControlFor(const DomNode* element) const;
-  // Every control that received a write, in form and element order.
+  // Every control that received a write, in form and element order, the
+  // controls no form owns last.
   std::vector<RecordedWrite> Writes() const;
 
  private:
@@ -140,11 +149,14 @@ class StandaloneDocument : public HtmlDocument {
   void LoadFrames(LoadState& state);
   // A radio was ticked: the others of its group lose their tick.
   void ClearRadioGroup(const StandaloneControl& ticked);
+  StandaloneForm& GroupOf(const StandaloneControl& control);
 
   std::string path_;
   std::string encoding_, encoding_source_;
   std::unique_ptr<DomNode> tree_;
   std::vector<std::unique_ptr<StandaloneForm>> forms_;
+  StandaloneForm unowned_;
+  ControlPlaces places_;
   std::unordered_map<const DomNode*, StandaloneControl*> controls_;
   std::vector<EmbeddedObject> embedded_;
   std::string requested_url_;

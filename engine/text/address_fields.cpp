@@ -76,7 +76,7 @@ std::string FillFirstBox(int textarea, int part, std::string label, int index,
   // prefecture is the postal code box.
   if (part == 0 && textarea == 0 && !p.pref.empty()) {
     const int position = BoxPosition(table, kBoxText, index);
-    if (position >= 0 && position + 1 < kPositionCapacity &&
+    if (position >= 0 && position + 1 < table.PositionSlots() &&
         table.ElementKinds[position + 1] == kKindSelect &&
         Contains(table.ControlTags[1], PrefectureAsPageHoldsIt(p.pref))) {
       value = TextMaxLength(table, index) > kZipDigits ? data.ZipUpper + "-" + data.ZipLower
@@ -93,9 +93,10 @@ std::string FillFirstBox(int textarea, int part, std::string label, int index,
 std::string FillFollowingBox(int textarea, std::string label, int index, PageElementTable& table,
                              const CData& data, const AddressPieces& p) {
   const std::string next = FirstSegment(table.ControlLabels[1]);
-  const int position =
-      textarea ? (index >= 0 && index < kTextAreaCapacity ? table.TextAreaPositions[index] : -1)
-               : BoxPosition(table, kBoxText, index);
+  const int position = textarea ? (index >= 0 && index < table.Slots(kCursorTextArea)
+                                       ? table.TextAreaPositions[index]
+                                       : -1)
+                                : BoxPosition(table, kBoxText, index);
   if (table.ControlLabels[0].empty()) {
     label = next;
   } else if (next.size() > 1 && position > 0 && table.PassNumber == 0 &&
@@ -103,7 +104,8 @@ std::string FillFollowingBox(int textarea, std::string label, int index, PageEle
     // The previous box already holds the city, so this box's own label
     // stands after it.
     const int previous = table.KindIndex[position - 1];
-    if (previous >= 0 && previous < kTextCapacity && Contains(table.TextValue[previous], p.city))
+    if (previous >= 0 && previous < table.Slots(kCursorText) &&
+        Contains(table.TextValue[previous], p.city))
       table.CityInPrevious = 1;
   }
   if (table.CityInPrevious) label = next;
@@ -185,7 +187,8 @@ bool FillZip(int mode, int index, PageElementTable& table, const CData& data) {
 
 bool FillAddress(int textarea, int part, const std::string& label, int index,
                  PageElementTable& table, const CData& data) {
-  if (index < 0 || index >= (textarea ? kTextAreaCapacity : kTextCapacity)) return false;
+  if (index < 0 || index >= (textarea ? table.Slots(kCursorTextArea) : table.Slots(kCursorText)))
+    return false;
   AddressPieces pieces;
   if (table.ZipDone == 0) pieces.zip = Sjis("〒") + data.ZipUpper + "-" + data.ZipLower;
   pieces.pref = data.ToDouHuKenName;
@@ -216,18 +219,20 @@ bool RemoveFromPrevious(const std::string& value, int textarea, int index,
                         PageElementTable& table) {
   int position = -1;
   if (textarea)
-    position = index >= 0 && index < kTextAreaCapacity ? table.TextAreaPositions[index] : -1;
+    position =
+        index >= 0 && index < table.Slots(kCursorTextArea) ? table.TextAreaPositions[index] : -1;
   else
     position = BoxPosition(table, kBoxText, index);
-  if (position <= 0 || position >= kPositionCapacity) return false;
+  if (position <= 0 || position >= table.PositionSlots()) return false;
   // The box before this one closes another form: its address stays whole.
   if (table.ElementForms[position - 1] != table.ElementForms[position]) return false;
   const int previous = table.KindIndex[position - 1];
   std::string* slot = nullptr;
-  if (table.ElementKinds[position - 1] == kKindText && previous >= 0 && previous < kTextCapacity)
+  if (table.ElementKinds[position - 1] == kKindText && previous >= 0 &&
+      previous < table.Slots(kCursorText))
     slot = &table.TextValue[previous];
   else if (table.ElementKinds[position - 1] == kKindTextArea && previous >= 0 &&
-           previous < kTextAreaCapacity)
+           previous < table.Slots(kCursorTextArea))
     slot = &table.TextAreaValue[previous];
   if (!slot || value.empty() || !Contains(*slot, value)) return false;
   *slot = ReplaceAll(*slot, value, "");

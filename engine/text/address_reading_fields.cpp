@@ -110,13 +110,13 @@ bool FillAddressReading(int mode, const AddressReadingAsk& ask, int index, PageE
   }
   if (reading.empty()) return false;
   if (ask.script == ReadingScript::kHiragana) reading = HiraganaOf(reading);
-  if (mode == kModeTextInput && index >= 0 && index < kTextCapacity) {
+  if (mode == kModeTextInput && index >= 0 && index < table.Slots(kCursorText)) {
     // A reading cut short by the box is a wrong reading.
     if (CharCount(reading) > TextMaxLength(table, index)) return false;
     table.TextValue[index] = reading;
     return true;
   }
-  if (mode == kModeTextArea && index >= 0 && index < kTextAreaCapacity) {
+  if (mode == kModeTextArea && index >= 0 && index < table.Slots(kCursorTextArea)) {
     table.TextAreaValue[index] = reading;
     return true;
   }

@@ -7,20 +7,22 @@ namespace {
 
 ElementKind KindOfMode(int mode) { return mode == kBoxTel ? kKindTel : kKindText; }
 
-int Capacity(int mode) { return mode == kBoxTel ? kTelCapacity : kTextCapacity; }
+int Slots(const PageElementTable& table, int mode) {
+  return table.Slots(mode == kBoxTel ? kCursorTel : kCursorText);
+}
 
 }  // namespace
 
 int BoxPosition(const PageElementTable& table, int mode, int index) {
   const int count = mode == kBoxTel ? table.TelCount : table.TextCount;
-  if (index < 0 || index >= count || index >= Capacity(mode)) return -1;
+  if (index < 0 || index >= count || index >= Slots(table, mode)) return -1;
   return mode == kBoxTel ? table.TelPositions[index] : table.TextPositions[index];
 }
 
 bool BoxRow(const PageElementTable& table, int mode, int index, int following) {
   const int position = BoxPosition(table, mode, index);
-  if (position < 0 || position + following >= kPositionCapacity) return false;
-  if (index + following >= Capacity(mode)) return false;
+  if (position < 0 || position + following >= table.PositionSlots()) return false;
+  if (index + following >= Slots(table, mode)) return false;
   for (int step = 0; step <= following; ++step)
     if (table.ElementKinds[position + step] != KindOfMode(mode)) return false;
   return true;

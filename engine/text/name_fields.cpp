@@ -91,7 +91,7 @@ bool NextAsksOtherwise(int variant, const std::string& next, const PageElementTa
 
 bool FillName(int variant, const std::string& entry_label, int index, PageElementTable& table,
               const CData& data) {
-  if (index < 0 || index >= kTextCapacity) return true;
+  if (index < 0 || index >= table.Slots(kCursorText)) return true;
   NameParts parts = PartsOf(variant, data);
   bool pair = false;
   if (BoxRow(table, kBoxText, index, 1)) {

@@ -52,17 +52,17 @@ constexpr int kZipWidth = 8;         // 123-4567: the widest postal code box
 constexpr int kConfirmBelowWindow = 50;  // bytes after the box that may ask to confirm
 
 // Whether `mode` has a value slot at `index`.
-bool IndexFits(int mode, int index) {
+bool IndexFits(const PageElementTable& table, int mode, int index) {
   if (index < 0) return false;
   switch (mode) {
     case kModeTextInput:
-      return index < kTextCapacity;
+      return index < table.Slots(kCursorText);
     case kModeTextArea:
-      return index < kTextAreaCapacity;
+      return index < table.Slots(kCursorTextArea);
     case kModeEmail:
-      return index < kEmailCapacity;
+      return index < table.Slots(kCursorEmail);
     case kModeTel:
-      return index < kTelCapacity;
+      return index < table.Slots(kCursorTel);
   }
   return false;
 }
@@ -93,8 +93,8 @@ void CutEach(std::string& label, const WordTable& words) {
 }
 
 int ElementKindAt(const PageElementTable& table, int position) {
-  return position >= 0 && position < kPositionCapacity ? table.ElementKinds[position]
-                                                       : static_cast<int>(kKindEnd);
+  return position >= 0 && position < table.PositionSlots() ? table.ElementKinds[position]
+                                                           : static_cast<int>(kKindEnd);
 }
 
 // One control's run through the rules.
@@ -125,7 +125,7 @@ struct RuleRun {
   // A dedicated box for an item that went into a textarea takes it back.
   void TakeBackFromArea(int item) {
     const int slot = table.TextAreaSlot[item];
-    if (slot >= 0 && slot < kTextAreaCapacity) table.TextAreaValue[slot].clear();
+    if (slot >= 0 && slot < table.Slots(kCursorTextArea)) table.TextAreaValue[slot].clear();
   }
   void End(int final_kind) {
     kind = final_kind;
@@ -658,7 +658,7 @@ constexpr void (*kSteps[])(RuleRun&) = {
 
 int ClassifyText(const CData& data, PageElementTable& table, int mode, const std::string& label,
                  int index, AddressReadingAsk* reading) {
-  if (!IndexFits(mode, index)) return kTextUnclassified;
+  if (!IndexFits(table, mode, index)) return kTextUnclassified;
   table.LastHandlerResult = 0;
   table.WorkLabel = label;
   table.EntryLabel = label;
@@ -673,7 +673,7 @@ int ClassifyText(const CData& data, PageElementTable& table, int mode, const std
 
 bool FillText(const CData& data, PageElementTable& table, int mode, const std::string& label,
               const std::string& /*tag*/, int index, const std::string& /*name*/) {
-  if (!IndexFits(mode, index)) return false;
+  if (!IndexFits(table, mode, index)) return false;
   if (mode == kModeTextInput && !table.TextValue[index].empty()) return true;
 
   AddressReadingAsk reading;

@@ -125,7 +125,7 @@ TEST_F(SelectFillerTest, UnrecognisedListsAndBadInputRecordNothing) {
   data_.SexIndex = 2;
   EXPECT_FALSE(Fill(0, "", {"男性", "女性"}, 0));
   data_.SexIndex = 0;
-  EXPECT_FALSE(Fill(0, "", {"男性", "女性"}, 40));
+  EXPECT_FALSE(Fill(0, "", {"男性", "女性"}, table_.Slots(kCursorSelect)));  // past the table
   EXPECT_EQ(table_.SelectChoice[0], -1);
   EXPECT_EQ(table_.LastFieldCode, -1);
 }

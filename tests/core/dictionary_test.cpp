@@ -17,10 +17,11 @@ class DictionaryTest : public ::testing::Test {
 
 TEST_F(DictionaryTest, LimitsAreTheEngineConstants) {
   EXPECT_EQ(data_.MaxFrames, 20);
-  EXPECT_EQ(data_.MaxSelects, 30);
-  EXPECT_EQ(data_.MaxTexts, 60);
-  EXPECT_EQ(data_.MaxEmails, 9);
-  EXPECT_EQ(data_.MaxElements, 1500);
+  // Every kind may take the whole table.
+  EXPECT_EQ(data_.MaxElements, 10000);
+  EXPECT_EQ(data_.MaxSelects, 10000);
+  EXPECT_EQ(data_.MaxTexts - 2, 10000);
+  EXPECT_EQ(data_.MaxEmails, 10000);
 }
 
 TEST_F(DictionaryTest, PrefectureTablesLineUp) {

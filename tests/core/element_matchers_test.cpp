@@ -99,7 +99,7 @@ TEST(ElementMatchersTest, NeverHandsOutAnIndexPastTheCollectedElements) {
        "<SELECT name=s list=##%a##%>"},
       {"63 text boxes", MatchText, &PageElementTable::TextCount, 58, 63, "<INPUT name=t>"},
       {"textareas", MatchTextArea, &PageElementTable::TextAreaCount, 20, 25, "<TEXTAREA name=a>"},
-      {"check boxes", MatchCheckbox, &PageElementTable::CheckboxCount, 1000, 1010,
+      {"check boxes", MatchCheckbox, &PageElementTable::CheckboxCount, 50, 60,
        "<INPUT type=checkbox name=c>"},
   };
   for (const Kind& kind : kinds) {

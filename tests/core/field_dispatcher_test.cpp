@@ -12,6 +12,7 @@
 #include "engine/core/fill_document.h"
 #include "engine/core/form_input_eng.h"
 #include "engine/core/label_extraction.h"
+#include "engine/core/place_mark.h"
 #include "tests/fakes/fake_document.h"
 
 namespace kakikomi {
@@ -252,6 +253,63 @@ TEST_F(FieldDispatcherTest, TagsWithoutAPlaceAreLeftAlone) {
   EXPECT_EQ(table_.LastFieldCode, -1);
 }
 
+// Text boxes placed by the body's marks, as a model that marks them leaves
+// the table: the i-th box stands at place i, in the form `forms[i]`.
+class PlacedDispatcherTest : public FieldDispatcherTest {
+ protected:
+  void PlacedTexts(const std::string& text, const std::vector<int>& forms,
+                   const std::vector<std::string>& names) {
+    Page(text, static_cast<int>(forms.size()));
+    for (size_t i = 0; i < forms.size(); ++i) {
+      const int at = static_cast<int>(i);
+      table_.TextNames[i] = Sjis(names[i]);
+      table_.TextPositions[i] = at;
+      table_.ElementKinds[i] = kKindText;
+      table_.KindIndex[i] = at;
+      table_.ElementForms[i] = forms[i];
+      table_.PlacePositions[at] = at;
+    }
+    table_.PositionCount = static_cast<int>(forms.size());
+  }
+  static std::string Tag(int place, const std::string& attributes) {
+    std::string tag = "<INPUT";
+    AppendPlaceMark(tag, place);
+    return tag + attributes + ">";
+  }
+};
+
+// No name, a repeated name, a template's placeholder (gone with the page's
+// comments): each box is handed over by its place, its tag as the page
+// wrote it, and is offered by its label only.
+TEST_F(PlacedDispatcherTest, ControlsAreFoundByTheirPlaceWhateverTheirName) {
+  PlacedTexts("姓" + Tag(0, "") + "名" + Tag(1, " name=x") + "カナ" + Tag(2, " name=x") + "tel" +
+                  Tag(3, " name= value=a"),
+              {0, 0, 0, 0}, {"", "x", "x", "<!--{$key1}-->"});
+  fillers_.answer = [](const Call&, PageElementTable&) { return false; };
+  Walk();
+  ASSERT_EQ(fillers_.calls.size(), 6u);
+  const int indices[] = {0, 1, 1, 2, 2, 3};
+  const int passes[] = {0, 0, 1, 0, 1, 0};  // a named box gets its second pass
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(fillers_.calls[i].index, indices[i]) << i;
+    EXPECT_EQ(fillers_.calls[i].pass, passes[i]) << i;
+  }
+  EXPECT_EQ(fillers_.calls[0].tag, "<INPUT>");
+  EXPECT_EQ(fillers_.calls[0].tags[1], "<INPUT name=x>");
+  EXPECT_EQ(fillers_.calls[3].label, Sjis("カナ"));
+}
+
+// A mark naming a control of another kind, or none, and a tag without a
+// mark (a template's) place nothing: the tag's name does not stand in.
+TEST_F(PlacedDispatcherTest, AMarkThatLeadsNowhereLeavesTheTagAlone) {
+  PlacedTexts("a" + Tag(0, " type=radio name=t0") + "b" + Tag(7, " name=t0") + "c<INPUT name=t0>",
+              {0}, {"t0"});
+  table_.RadioCount = 1;
+  Walk();
+  EXPECT_TRUE(fillers_.calls.empty());
+  EXPECT_EQ(table_.LastFieldCode, -1);
+}
+
 class FillDocumentTest : public FieldDispatcherTest {
  protected:
   fakes::FakeDocument doc_;
@@ -388,9 +446,13 @@ TEST_F(FillDocumentTest, AnEmptyPageGetsNothing) {
   EXPECT_TRUE(doc_.writes.empty());
 }
 
-// More controls than a kind holds: the ones over the limit are never handed
+// More controls than a kind may take (limits set low here; by default only
+// the table as a whole has one): the ones over the limit are never handed
 // to a filler, and nothing is written outside the table.
 TEST_F(FillDocumentTest, ControlsOverTheLimitsAreNeverHandedOut) {
+  data_.MaxEmails = 9;
+  data_.MaxSelects = 30;
+  data_.MaxTexts = 60;
   struct Over {
     const char* type;
     int on_page, collected;
@@ -461,8 +523,8 @@ TEST_F(FillDocumentTest, LargePagesAreWalkedInLinearTime) {
     texts += call.filler == 't';
   }
   EXPECT_EQ(selects, 1u);
-  EXPECT_EQ(texts, 58u);  // the text boxes over the limit are never offered
-  EXPECT_EQ(fillers_.calls.size(), 1u + 58u + 499u + 500u);  // select, texts, radios, boxes
+  EXPECT_EQ(texts, 500u);
+  EXPECT_EQ(fillers_.calls.size(), 1u + 500u + 499u + 500u);  // select, texts, radios, boxes
   EXPECT_LT(seconds, 10.0);
 }
 

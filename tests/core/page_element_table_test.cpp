@@ -22,15 +22,15 @@ class CollectTest : public ::testing::Test {
   CData data_;
 };
 
-TEST_F(CollectTest, EachKindStopsAtItsLimitAndLaterControlsGetNoPosition) {
+TEST_F(CollectTest, EveryKindIsCollectedPastTheOldFixedLimits) {
   struct Case {
     const char* type;
     int offered;
-    int collected;
   };
+  // 58 text boxes, 9 mail boxes, 30 tel boxes, 5 password boxes and 1000
+  // radios were once the most a page could have.
   const Case cases[] = {
-      {"text", 59, 58},   {"email", 10, 9},      {"tel", 31, 30},
-      {"password", 6, 5}, {"radio", 1001, 1000},
+      {"text", 90}, {"email", 12}, {"tel", 40}, {"password", 7}, {"radio", 1200},
   };
   for (const Case& c : cases) {
     auto document = std::make_shared<FakeDocument>();
@@ -38,22 +38,27 @@ TEST_F(CollectTest, EachKindStopsAtItsLimitAndLaterControlsGetNoPosition) {
     for (int i = 0; i < c.offered; ++i) form.Input(c.type, "f" + std::to_string(i));
     form.Input("submit", "go");
     auto table = Collect(document);
-    EXPECT_EQ(table->PositionCount, c.collected + 1) << c.type;
-    EXPECT_EQ(table->ElementKinds[c.collected], kKindOtherInput) << c.type;
-    EXPECT_EQ(table->ElementKinds[c.collected + 1], kKindEnd) << c.type;
+    EXPECT_EQ(table->PositionCount, c.offered + 1) << c.type;
+    EXPECT_EQ(table->ElementKinds[c.offered], kKindOtherInput) << c.type;
+    EXPECT_EQ(table->ElementKinds[c.offered + 1], kKindEnd) << c.type;
+    EXPECT_EQ(table->UncollectedCount, 0) << c.type;
   }
 }
 
-TEST_F(CollectTest, SelectsAndTextareasHaveTheirOwnLimits) {
+TEST_F(CollectTest, SeventySelectsAndTextareasAreAllCollected) {
   auto document = std::make_shared<FakeDocument>();
   auto& form = document->AddForm();
-  for (int i = 0; i < 33; ++i) form.Add(ControlTag::kSelect, "", "s" + std::to_string(i));
-  for (int i = 0; i < 21; ++i) form.Add(ControlTag::kTextArea, "", "t" + std::to_string(i));
+  for (int i = 0; i < 70; ++i) form.Add(ControlTag::kSelect, "", "s" + std::to_string(i));
+  for (int i = 0; i < 25; ++i) form.Add(ControlTag::kTextArea, "", "t" + std::to_string(i));
   auto table = Collect(document);
-  EXPECT_EQ(table->SelectCount, 30);
-  EXPECT_EQ(table->TextAreaCount, 20);
-  EXPECT_EQ(table->SelectNames[29], "s29");
-  EXPECT_EQ(table->TextAreaPositions[0], 30);
+  EXPECT_EQ(table->SelectCount, 70);
+  EXPECT_EQ(table->TextAreaCount, 25);
+  EXPECT_EQ(table->SelectNames[69], "s69");
+  EXPECT_EQ(table->SelectChoice[69], -1);
+  EXPECT_EQ(table->TextAreaPositions[0], 70);
+  // Fillers look a few controls past the last one and find initial values.
+  EXPECT_GE(table->Slots(kCursorSelect), 70 + kSlotMargin);
+  EXPECT_EQ(table->SelectChoice[70 + kSlotMargin - 1], -1);
 }
 
 TEST_F(CollectTest, KindsFollowTheReportedTypeExactly) {
@@ -78,17 +83,46 @@ TEST_F(CollectTest, KindsFollowTheReportedTypeExactly) {
 }
 
 TEST_F(CollectTest, PositionsContinueAcrossFormsAndStopAtTheElementLimit) {
+  data_.MaxElements = 1500;
   auto document = std::make_shared<FakeDocument>();
   auto& first = document->AddForm();
   for (int i = 0; i < 900; ++i) first.Input("checkbox", "c");
   auto& second = document->AddForm();
   for (int i = 0; i < 700; ++i) second.Input("radio", "r");
+  document->unowned.Input("text", "late");
   auto table = Collect(document);
   EXPECT_EQ(table->CheckboxCount, 900);
   EXPECT_EQ(table->RadioCount, 600);
   EXPECT_EQ(table->RadioPositions[0], 900);
   EXPECT_EQ(table->PositionCount, 1500);
   EXPECT_EQ(table->ElementKinds[1500], kKindEnd);
+  // What the page has past the limit is counted, for the dump to say so.
+  EXPECT_EQ(table->UncollectedCount, 101);
+  EXPECT_EQ(table->TextCount, 0);
+}
+
+TEST_F(CollectTest, ControlsNoFormOwnsFollowTheFormsAsOneMoreGroup) {
+  auto document = std::make_shared<FakeDocument>();
+  auto& form = document->AddForm();
+  form.Input("text", "in_form").place = 1;
+  document->unowned.Input("text", "").place = 0;
+  document->unowned.Input("hidden", "token");
+  document->unowned.Add(ControlTag::kSelect, "", "pref").place = 2;
+  auto table = Collect(document);
+  ASSERT_EQ(table->PositionCount, 3);
+  EXPECT_EQ(table->ElementForms[0], 0);
+  EXPECT_EQ(table->ElementNumbers[0], 0);
+  // Numbered within their group as fill and dump report them; the hidden
+  // input keeps its number though it takes no position.
+  EXPECT_EQ(table->ElementForms[1], kNoForm);
+  EXPECT_EQ(table->ElementNumbers[1], 0);
+  EXPECT_EQ(table->ElementForms[2], kNoForm);
+  EXPECT_EQ(table->ElementNumbers[2], 2);
+  EXPECT_EQ(table->TextNames[1], "");
+  // Each place leads to the control's position.
+  EXPECT_EQ(table->PlacePositions.at(0), 1);
+  EXPECT_EQ(table->PlacePositions.at(1), 0);
+  EXPECT_EQ(table->PlacePositions.at(2), 2);
 }
 
 TEST_F(CollectTest, TextAttributesAndPageTextAreRead) {

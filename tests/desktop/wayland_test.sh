@@ -48,7 +48,10 @@ sed -i -e '/"Setting4": {/i\    "PosX1": {"data": "c8000000", "type": "bytes"},\
 [ "$(grep -c -e '"PosX1"' -e '"data": "01"' -e '40010000' -e '60000000' "$registry")" -ge 4 ] ||
   { echo "FAIL: the remembered place was not stored" >&2; exit 1; }
 
-# The compositor, with its XWayland module.
+# The compositor, with its XWayland module. Weston binds XWayland's socket
+# in the X11 socket folder but does not make the folder, which a system
+# where no X server ever ran lacks.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 export XDG_RUNTIME_DIR=$work
 socket=hakobune-test-$$
 backend=headless

@@ -1,5 +1,5 @@
-// The page element table collected from parsed pages, so that the limits
-// meet the controls as a browser lists them.
+// The page element table collected from parsed pages, so that the table
+// meets the controls as a browser lists them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,15 +39,15 @@ class CollectOnPagesTest : public ::testing::Test {
   std::unique_ptr<CData> data_ = std::make_unique<CData>();
 };
 
-TEST_F(CollectOnPagesTest, KindLimitsMeetParsedControls) {
+TEST_F(CollectOnPagesTest, NoKindHasALimitOfItsOwn) {
   auto texts =
       Collect("<table><form>" + Repeat("<tr><td><input name=t></td></tr>", 59) + "</form></table>");
-  EXPECT_EQ(texts->TextCount, 58);
-  EXPECT_EQ(texts->PositionCount, 58);  // the 59th gets no position
+  EXPECT_EQ(texts->TextCount, 59);
+  EXPECT_EQ(texts->PositionCount, 59);
 
-  auto emails = Collect("<form>" + Repeat("<input type=email name=m>", 10) + "</form>");
-  EXPECT_EQ(emails->EmailCount, 9);
-  EXPECT_EQ(emails->PositionCount, 9);
+  auto selects = Collect("<form>" + Repeat("<select name=s></select>", 70) + "</form>");
+  EXPECT_EQ(selects->SelectCount, 70);
+  EXPECT_EQ(selects->PositionCount, 70);
 }
 
 TEST_F(CollectOnPagesTest, KindsFollowTheReportedTypes) {
@@ -60,10 +60,13 @@ TEST_F(CollectOnPagesTest, KindsFollowTheReportedTypes) {
       "<input type=PassWord name=p><input type=tel name=tel><input type=checkbox name=c>"
       "<input type=email name=m><input type=submit><input type=reset><input type=date name=d>"
       "<button>b</button></form><input name=outside>");
-  EXPECT_EQ(Kinds(*table), "10345827666");
+  EXPECT_EQ(Kinds(*table), "103458276661");
   EXPECT_EQ(table->TextNames[0], "a");
-  EXPECT_EQ(table->TextCount, 1);  // the box outside every form is never seen
   EXPECT_EQ(table->KindIndex[9], -1);
+  // The box outside every form comes after the forms, in a group of its own.
+  EXPECT_EQ(table->TextNames[1], "outside");
+  EXPECT_EQ(table->ElementForms[11], kNoForm);
+  EXPECT_EQ(table->ElementNumbers[11], 0);
 }
 
 TEST_F(CollectOnPagesTest, PositionsContinueAcrossMisnestedFormsUpToTheLimit) {
@@ -73,12 +76,16 @@ TEST_F(CollectOnPagesTest, PositionsContinueAcrossMisnestedFormsUpToTheLimit) {
   EXPECT_EQ(Kinds(*table), "116");
   EXPECT_EQ(table->TextNames[1], "b");
 
-  // Five thousand controls: positions stop at 1500, the walk does not crash.
-  auto many = Collect("<form>" + Repeat("<input type=checkbox name=c>", 1200) +
-                      Repeat("<input type=button>", 3800) + "</form>");
-  EXPECT_EQ(many->CheckboxCount, 1000);
-  EXPECT_EQ(many->PositionCount, 1500);
-  EXPECT_EQ(many->ElementKinds[1500], kKindEnd);
+  // More controls than the table holds: positions stop at its limit, the
+  // rest are counted, the walk does not crash.
+  auto many =
+      Collect("<form>" + Repeat("<input type=checkbox name=c>", 1200) +
+              Repeat("<input type=button>", 9000) + "</form>" + Repeat("<input name=late>", 300));
+  EXPECT_EQ(many->CheckboxCount, 1200);
+  EXPECT_EQ(many->PositionCount, kMostControls);
+  EXPECT_EQ(many->ElementKinds[kMostControls], kKindEnd);
+  EXPECT_EQ(many->UncollectedCount, 500);
+  EXPECT_EQ(many->TextCount, 0);
 }
 
 }  // namespace

@@ -15,17 +15,19 @@ namespace {
 
 using dom_testing::ParsePage;
 
-// "form0: a b | form1: c" from the document's forms and the names of
-// their controls.
+// "form0: a b | form1: c | none: d" from the document's forms, then the
+// controls no form owns, and the names of their controls.
 std::string Listing(const std::string& html) {
   auto document = ParsePage(html);
   std::string out;
-  for (int f = 0; f < document->FormCount(); ++f) {
-    if (f) out += " | ";
-    out += "form" + std::to_string(f) + ":";
-    HtmlForm* form = document->Form(f);
+  auto list = [&](const std::string& title, HtmlForm* form) {
+    if (!out.empty()) out += " | ";
+    out += title + ":";
     for (int j = 0; j < form->Length(); ++j) out += " " + form->Item(j)->Name();
-  }
+  };
+  for (int f = 0; f < document->FormCount(); ++f)
+    list("form" + std::to_string(f), document->Form(f));
+  if (document->UnownedControls()->Length() > 0) list("none", document->UnownedControls());
   return out;
 }
 
@@ -43,21 +45,22 @@ TEST(FormAssociationTest, ListsControlsAsTheBrowserDoes) {
       {"form opened inside a table keeps its rows' controls",
        "<table><form><tr><td><input name=a></td></tr><tr><td><select name=b></select></td></tr>"
        "</form><tr><td><input name=after></td></tr></table>",
-       "form0: a b"},
+       "form0: a b | none: after"},
       {"form opened in a cell stays open after the cell closes",
        "<table><tr><td><form><input name=a></td><td><input name=b></td></tr></table>"
        "<input name=c></form><input name=d>",
-       "form0: a b c"},
+       "form0: a b c | none: d"},
       {"a stray end tag closes the association even when it closes nothing",
-       "<table><form><tr><td><input name=a></td></tr></table></form><input name=b>", "form0: a"},
+       "<table><form><tr><td><input name=a></td></tr></table></form><input name=b>",
+       "form0: a | none: b"},
       {"a second form start while one is open is ignored",
-       "<form><input name=a><form><input name=b></form><input name=c>", "form0: a b"},
+       "<form><input name=a><form><input name=b></form><input name=c>", "form0: a b | none: c"},
       {"form= attribute, before and after its form",
        "<input name=early form=f><form id=f><input name=inside></form><input name=late form=f>",
        "form0: early inside late"},
-      {"form= naming no form leaves the control out even inside a form",
+      {"form= naming no form takes the control out of its form",
        "<p id=p></p><form><input name=a form=p><input name=b form=none><input name=c></form>",
-       "form0: c"},
+       "form0: c | none: a b"},
       {"form= overrides the enclosing form",
        "<form id=one><input name=a form=two></form><form id=two><input name=b></form>",
        "form0: | form1: a b"},
@@ -66,7 +69,11 @@ TEST(FormAssociationTest, ListsControlsAsTheBrowserDoes) {
        "<output name=ou></output><input type=image name=im><input type=IMAGE name=im2>"
        "<input type=hidden name=hi><label>x</label><img name=pic></form>",
        "form0: fs bt ob ou hi"},
-      {"controls outside every form belong to none", "<input name=a><form></form>", "form0:"},
+      {"controls outside every form make one more group, image buttons and template "
+       "content left out",
+       "<input name=a><input type=image name=im><template><input name=t></template><form></form>"
+       "<select name=b></select><button name=c></button>",
+       "form0: | none: a b c"},
       {"template content belongs to no form",
        "<form><template><input name=t></template><input name=a></form>", "form0: a"},
       {"noscript content is text, not controls",

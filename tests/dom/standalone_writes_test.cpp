@@ -70,6 +70,43 @@ TEST(StandaloneWritesTest, RecordsWritesAndRefusesWhatABrowserRefuses) {
                     }));
 }
 
+// A ticked box is reported with its value and the caption a person reads
+// beside it; the controls no form owns come last, as form -1.
+TEST(StandaloneWritesTest, TickedBoxesCarryTheirValueAndCaption) {
+  auto document = ParsePage(
+      "<meta charset=utf-8><form><label><input type=radio name=sex value=m> 男性 </label>"
+      "<input type=radio name=sex value=f id=f><label for=f>女性</label>"
+      "<p>既婚<input type=radio name=mar value=y> 未婚<input type=radio name=mar "
+      "value=n></p></form>"
+      "<p>ご職業 <input type=radio name=job value=1>会社員<br><input type=radio name=job>学生</p>"
+      "<p>同意します<input type=checkbox name=agree></p>"
+      "<p><input type=text name=town></p>");
+  document->Form(0)->Item(1)->PutChecked();
+  document->Form(0)->Item(3)->PutChecked();  // captions before their boxes
+  HtmlForm* unowned = document->UnownedControls();
+  ASSERT_EQ(unowned->Length(), 4);
+  unowned->Item(0)->PutChecked();
+  unowned->Item(1)->PutChecked();  // takes the tick of the first: a group of its own
+  unowned->Item(2)->PutChecked();
+  unowned->Item(3)->PutValue("x");
+  std::vector<std::string> listed;
+  for (const RecordedWrite& write : document->Writes())
+    listed.push_back(std::to_string(write.form_index) + "/" + std::to_string(write.element_index) +
+                     " " + write.name + " " +
+                     (write.what == RecordedWrite::What::kChecked
+                          ? (write.checked ? "checked " : "unchecked ") + write.value + " [" +
+                                write.caption + "]"
+                          : write.value));
+  EXPECT_EQ(listed, (std::vector<std::string>{
+                        "0/1 sex checked f [女性]",
+                        "0/3 mar checked n [未婚]",
+                        "-1/0 job unchecked 1 [会社員]",
+                        "-1/1 job checked on [学生]",
+                        "-1/2 agree checked on [同意します]",
+                        "-1/3 town x",
+                    }));
+}
+
 TEST(StandaloneWritesTest, FilledPageReadsBackWithTheWrittenState) {
   auto document = ParsePage(Sjis(kPage));  // the page declares Shift_JIS
   Control(*document, 0)->PutValue(Sjis("\"山田\" & <太郎>"));

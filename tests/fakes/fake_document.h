@@ -35,6 +35,7 @@ class FakeControl : public FormControl {
   int MaxLength() const override { return max_length; }
   int Size() const override { return size; }
   bool Hidden() const override { return hidden; }
+  int Place() const override { return place; }
   void PutValue(const std::string& value) override {
     written_value = value;
     Log("value", value);
@@ -51,6 +52,7 @@ class FakeControl : public FormControl {
   int max_length = -1;
   int size = 20;
   bool hidden = false;
+  int place = -1;
   std::string written_value;
   int selected_index = -1;
   bool checked = false;
@@ -101,6 +103,7 @@ class FakeDocument : public HtmlDocument {
   HtmlForm* Form(int index) override {
     return index >= 0 && index < FormCount() ? forms[index].get() : nullptr;
   }
+  HtmlForm* UnownedControls() override { return &unowned; }
   std::string BodyInnerHtml() override {
     ++body_reads;
     if (throw_on_body) throw std::runtime_error("body unavailable");
@@ -131,6 +134,7 @@ class FakeDocument : public HtmlDocument {
   }
 
   std::vector<std::unique_ptr<FakeForm>> forms;
+  FakeForm unowned;  // the controls no form owns (their writes are not logged)
   std::vector<EmbeddedObject> objects;
   std::string body;
   std::string navigated_to;

@@ -50,6 +50,18 @@ test('the only stored profile fills the password box without asking', { timeout:
   await page.close();
 });
 
+test('controls a script built outside any form, without names, are filled', { timeout: 60000 }, async () => {
+  const page = await browser.context.newPage();
+  await page.goto(server.url('script_built.html'), { waitUntil: 'load', timeout: 20000 });
+  await live.quickInput(browser, await live.tabIdOf(browser, page));
+  const seen = await page.evaluate(() => ({
+    name: document.querySelector('.v-name').value,
+    password: document.querySelector('.v-pw').value,
+  }));
+  assert.deepEqual(seen, { name: '山田\u3000花子', password: kPassword });
+  await page.close();
+});
+
 test('a tab in another origin\'s frame gets its password too', { timeout: 60000 }, async () => {
   const page = await browser.context.newPage();
   await page.goto(server.url('cross_origin.html'), { waitUntil: 'load', timeout: 20000 });

@@ -345,29 +345,37 @@ export function standaloneWrites(file, profileFile) {
     ['fill', file, '--profile', profileFile, '--today', today()], { encoding: 'utf8', timeout: 20000 });
   if (run.status !== 0) throw new Error(`kakikomi fill failed: ${run.stderr}`);
   return JSON.parse(run.stdout).map((w) => {
-    const what = 'value' in w ? { value: w.value }
-      : 'option_index' in w ? { option_index: w.option_index } : { checked: w.checked };
+    // A ticked box's report also carries its value and caption; the page
+    // only shows that it is ticked.
+    const what = 'checked' in w ? { checked: w.checked }
+      : 'value' in w ? { value: w.value } : { option_index: w.option_index };
     return [w.document, w.form, w.element, what];
   }).filter(([, , , what]) => what.checked !== false);
 }
 
 // What the page's own controls now hold where they differ from how the page
 // was served: [form, element, what] for every changed control of a frame.
+// The listed controls no form owns count as form -1, numbered in tree order.
+// Runs inside the page, so it holds everything it needs.
 export function changedControls() {
   const changed = [];
+  const look = (element, f, e) => {
+    const tag = element.localName;
+    if (tag === 'select') {
+      const initial = Array.from(element.options).findIndex((o) => o.defaultSelected);
+      if (element.selectedIndex !== Math.max(initial, 0)) changed.push([f, e, { option_index: element.selectedIndex }]);
+    } else if (tag === 'input' && (element.type === 'radio' || element.type === 'checkbox')) {
+      if (element.checked !== element.defaultChecked) changed.push([f, e, { checked: element.checked }]);
+    } else if ((tag === 'input' || tag === 'textarea') && element.value !== element.defaultValue) {
+      changed.push([f, e, { value: element.value }]);
+    }
+  };
   Array.from(document.forms).forEach((form, f) => {
-    Array.from(form.elements).forEach((element, e) => {
-      const tag = element.localName;
-      if (tag === 'select') {
-        const initial = Array.from(element.options).findIndex((o) => o.defaultSelected);
-        if (element.selectedIndex !== Math.max(initial, 0)) changed.push([f, e, { option_index: element.selectedIndex }]);
-      } else if (tag === 'input' && (element.type === 'radio' || element.type === 'checkbox')) {
-        if (element.checked !== element.defaultChecked) changed.push([f, e, { checked: element.checked }]);
-      } else if ((tag === 'input' || tag === 'textarea') && element.value !== element.defaultValue) {
-        changed.push([f, e, { value: element.value }]);
-      }
-    });
+    Array.from(form.elements).forEach((element, e) => look(element, f, e));
   });
+  Array.from(document.querySelectorAll('button, fieldset, input, object, output, select, textarea'))
+    .filter((element) => !element.form && !(element.localName === 'input' && element.type === 'image'))
+    .forEach((element, e) => look(element, -1, e));
   return changed;
 }
 

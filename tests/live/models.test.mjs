@@ -90,9 +90,10 @@ for (const name of pages) {
       // form tag, which the annotation removes.
       // A frame whose address cannot be loaded holds the browser's error
       // page live and no document in the stand-alone model; neither has a
-      // form, so the engine fills neither and only frames with forms count.
+      // control, so the engine fills neither and only frames with controls
+      // count.
       const seen = (report) => report
-        .filter((document, slot) => slot === 0 || document.forms > 0)
+        .filter((document, slot) => slot === 0 || document.forms > 0 || document.controls.length > 0)
         .map(({ forms, controls, pageText }) => ({ forms, controls, pageText }));
       assert.deepEqual(seen(fromTab), seen(fromFile));
       // The browser knows more of what does not show (style sheets, layout)

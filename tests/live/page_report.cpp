@@ -57,7 +57,14 @@ json Report(DocumentView& view) {
     for (int p = 0; p < table->PositionCount; ++p) {
       const int kind = table->ElementKinds[p];
       const int i = table->KindIndex[p];
-      json control = {{"kind", KindName(kind)}};
+      // Both models must tie each control to the same place of the page
+      // text and put those no form owns in the same group. (The index within
+      // the form is left out: today's Chromium lists a button it keeps
+      // inside a select, which the HTML parser of the stand-alone model
+      // drops; the engine never reads it.)
+      json control = {{"kind", KindName(kind)},
+                      {"form", table->ElementForms[p]},
+                      {"place", table->PositionElements[p]->Place()}};
       auto named = [&](const auto& names) { control["name"] = SjisToUtf8(names[i]); };
       switch (kind) {
         case kKindRadio:

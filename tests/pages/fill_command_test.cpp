@@ -111,10 +111,14 @@ TEST(FillCommandTest, DumpShowsTheAnnotatedTextAndThePageFlags) {
   ASSERT_EQ(result.status, 0);
   const nlohmann::json document = nlohmann::json::parse(result.out)["documents"][0];
   const std::string text = document["annotatedText"];
-  EXPECT_NE(text.find("<SELECT name=pref list=##%選択してください##%埼玉県##%千葉県##%東京##%"
+  // Each control tag shows the place that ties it to its control.
+  EXPECT_NE(text.find("<SELECT@8 name=pref list=##%選択してください##%埼玉県##%千葉県##%東京##%"
                       "神奈川県##%>"),
             std::string::npos);
-  EXPECT_NE(text.find("お名前姓#<INPUT type=text name=name_sei size=10>"), std::string::npos);
+  EXPECT_NE(text.find("お名前姓#<INPUT@2 type=text name=name_sei size=10>"), std::string::npos);
+  EXPECT_EQ(document["controls"][2]["place"], 2);
+  EXPECT_EQ(document["controls"][2]["form"], 0);
+  EXPECT_EQ(document["controls"][2]["element"], 2);
   EXPECT_EQ(text.find("type=hidden"), std::string::npos);
   EXPECT_EQ(document["pageFlags"]["ChoiceSkip"], 1);  // no profile: nothing offered
 }

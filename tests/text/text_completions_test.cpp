@@ -248,7 +248,8 @@ TEST_F(TextCompletionsTest, TelBoxes) {
 TEST_F(TextCompletionsTest, FillTextEntry) {
   table_.ElementKinds[0] = kKindText;
   EXPECT_FALSE(FillText(data_, table_, kModeTextInput, Sjis("年齢"), "", -1, ""));
-  EXPECT_FALSE(FillText(data_, table_, kModeEmail, Sjis("メール"), "", kEmailCapacity, ""));
+  EXPECT_FALSE(
+      FillText(data_, table_, kModeEmail, Sjis("メール"), "", table_.Slots(kCursorEmail), ""));
   table_.TextValue[0] = "kept";
   EXPECT_TRUE(FillText(data_, table_, kModeTextInput, Sjis("年齢"), "", 0, ""));
   EXPECT_EQ(table_.TextValue[0], "kept");
