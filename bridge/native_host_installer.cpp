@@ -70,7 +70,7 @@ std::vector<NativeHostInstaller::Outcome> NativeHostInstaller::Register(
       std::error_code error;
       if (!system_hosts.empty() && !fs::exists(user_file, error)) {
         const std::string system_file = ManifestFile(system_hosts, host);
-        if (NamedProgram(system_file) == manifest["path"]) {
+        if (NamedProgram(system_file) == manifest["path"].get<std::string>()) {
           outcomes.push_back({browser.browser, system_file, true, true});
           continue;
         }

@@ -71,6 +71,8 @@ void AppSettingLogic::Apply(const AppSettingChoices& choices) {
   main_->Setting4 = Flag(choices.remember_position);
   if (choices.quick_input != static_cast<bool>(main_->Setting5))
     ChangeQuickInput(choices.quick_input);
+  else if (choices.quick_input && quick_input_unreached_ && quick_input_unreached_())
+    ChangeQuickInput(true);
   main_->UserChangeInput = Flag(choices.user_change_input);
   // Where only drag and drop works, the stored choice waits for an X11
   // session and nothing restarts.

@@ -74,6 +74,12 @@ class AppSettingLogic {
   // After OK: the fill formats reach the engine, a new birth format is
   // derived again, and a restart is announced when one is needed.
   SettingsAccepted Accept();
+  // Tells whether a browser found cannot start quick input. With it, OK
+  // with the box left ticked registers again where one cannot, so that a
+  // ticked box is never only a wish.
+  void SetQuickInputCheck(std::function<bool()> unreached) {
+    quick_input_unreached_ = std::move(unreached);
+  }
 
  private:
   void ChangeQuickInput(bool enable);
@@ -82,6 +88,7 @@ class AppSettingLogic {
   CData* data_;
   Registrar registrar_;
   bool click_and_click_usable_;
+  std::function<bool()> quick_input_unreached_;
 };
 
 }  // namespace kakikomi::app

@@ -91,6 +91,18 @@ std::vector<BrowserLinkRow> BrowserLinkRowsForThisUser() {
       bridge::ReadBrowserLinks(bridge::UserPlaces::ForThisUser(), bridge::PackedExtensionId()));
 }
 
+bool QuickInputUnreached(const std::vector<bridge::BrowserLink>& links) {
+  return std::any_of(links.begin(), links.end(), [](const bridge::BrowserLink& link) {
+    return link.quick_input == bridge::HostReach::kNone ||
+           link.quick_input == bridge::HostReach::kMissingProgram;
+  });
+}
+
+bool QuickInputUnreachedForThisUser() {
+  return QuickInputUnreached(
+      bridge::ReadBrowserLinks(bridge::UserPlaces::ForThisUser(), bridge::PackedExtensionId()));
+}
+
 Registration RegisterBrowserIntegration() {
   return RegisterQuickInput(CRegRead::GetAppPath(), bridge::UserPlaces::ForThisUser());
 }

@@ -51,6 +51,13 @@ std::vector<BrowserLinkRow> BrowserLinkRows(const std::vector<bridge::BrowserLin
 // The rows for this user on this machine.
 std::vector<BrowserLinkRow> BrowserLinkRowsForThisUser();
 
+// Whether a browser found for this user cannot start quick input: nothing
+// registered (installed after the first start, or a registration that
+// failed then) or a registration naming a program that is gone. Registering
+// again mends either.
+bool QuickInputUnreached(const std::vector<bridge::BrowserLink>& links);
+bool QuickInputUnreachedForThisUser();
+
 // The same for this program's folder and this user on this machine.
 Registration RegisterBrowserIntegration();
 Registration UnregisterBrowserIntegration();

@@ -483,6 +483,7 @@ void CHakobuneDlg::ShowSettings() {
         return enable ? RegisterBrowserIntegration() : UnregisterBrowserIntegration();
       },
       click_and_click_usable_);
+  settings.SetQuickInputCheck(quick_input_unreached_);
   bool restart = false;
   bool refresh_palette = false;
   RunHidden([&] {

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QTimer>
 
+#include "app/main/browser_integration.h"
 #include "app/main/browser_side.h"
 #include "app/main/fill_workers.h"
 #include "app/main/main_dialog_logic.h"
@@ -62,6 +63,11 @@ class CHakobuneDlg : public QDialog {
   // Whether the palette's click-and-click can work in this session; by
   // default what the desktop session says.
   void SetClickAndClickUsable(bool usable) { click_and_click_usable_ = usable; }
+  // Whether a browser found cannot start quick input; by default what this
+  // user's browser folders say.
+  void SetQuickInputCheck(std::function<bool()> unreached) {
+    quick_input_unreached_ = std::move(unreached);
+  }
 
   // Loads the dictionary and the stored data, places the dialog and
   // restores automatic input. False when the dialog ended already (result()
@@ -129,6 +135,7 @@ class CHakobuneDlg : public QDialog {
   std::function<QPoint()> pointer_;
   std::function<void()> launch_restart_;
   bool click_and_click_usable_;
+  std::function<bool()> quick_input_unreached_ = QuickInputUnreachedForThisUser;
   bool ended_ = false;
 };
 

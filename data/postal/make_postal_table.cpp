@@ -5,9 +5,11 @@
 //
 // Each row there is [ "_CODE", prefecture, city, town, block, office,
 // prefecture reading, city reading, town reading ]. Rows with a block or an
-// office name are single large offices' own codes and stay out: the table
-// holds the codes of places. A town that is Japan Post's explanation rather
-// than a name ("…の次に…番地以降がくる場合") is kept as no town.
+// office name are single large offices' own codes: they are real codes a
+// user may well have, so they stay, as the place the office is in (the
+// office's name and block number are no part of an address to offer). A
+// town that is Japan Post's explanation rather than a name
+// ("…の次に…番地以降がくる場合") is kept as no town.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -86,10 +88,7 @@ int main(int argc, char** argv) {
         // The package also has a row per first three digits and one naming
         // its data's date; neither is an address.
         if (code.size() != 7 || code.find_first_not_of("0123456789") != std::string::npos) continue;
-        if (!f[4].empty() || !f[5].empty()) {
-          ++offices;
-          continue;
-        }
+        const bool office = !f[4].empty() || !f[5].empty();
         if (f[3].find(kExplanationMark) != std::string::npos) {
           f[3].clear();
           f[8].clear();
@@ -105,6 +104,7 @@ int main(int argc, char** argv) {
           ++unreadable;
           continue;
         }
+        offices += office;
         rows.push_back(std::move(row));
       }
     }
@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     if (!kakikomi::ReplaceFile(argv[2], bytes, 0644))
       return Fail(std::string("cannot write ") + argv[2]);
     std::printf(
-        "make_postal_table: %zu addresses from %s (%zu office codes left out, %zu not in CP932), "
-        "%zu bytes\n",
+        "make_postal_table: %zu addresses from %s (%zu of them offices' own codes, %zu rows not "
+        "in CP932), %zu bytes\n",
         count, source.c_str(), offices, unreadable, bytes.size());
     return 0;
   } catch (const std::exception& e) {

@@ -79,12 +79,17 @@ int CharCount(const std::string& text) {
 
 std::optional<AddressPart> AddressPartRead(const std::string& label,
                                            const std::string& reading_word, const CData& data) {
+  // 住所フリガナ, or 住所のフリガナ as a sentence says it.
+  static const std::string of = Sjis("の");
+  const auto reads = [&](const std::string& word) {
+    return Contains(label, word + reading_word) || Contains(label, word + of + reading_word);
+  };
   for (const PartPhrase& own : kOwnPhrases)
-    if (Contains(label, Sjis(own.phrase) + reading_word)) return own.part;
+    if (reads(Sjis(own.phrase))) return own.part;
   for (const PartTable& table : kDictionaryParts) {
     const WordTable& words = data.*table.words;
     for (size_t i = 0; i < words.size() && i <= words.last; ++i)
-      if (!words[i].empty() && Contains(label, words[i] + reading_word)) return table.part;
+      if (!words[i].empty() && reads(words[i])) return table.part;
   }
   return std::nullopt;
 }

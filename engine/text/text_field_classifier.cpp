@@ -225,20 +225,39 @@ auto AsksReading(RuleRun& r, int item) {
   };
 }
 
+// Once the name's reading is done its rules stand aside, but a label that
+// reads an address (住所フリガナ under the name's フリガナ) still asks for the
+// address's reading: it is never the address or its continuation.
+void AsksAddressReadingOnly(RuleRun& r, const WordTable& words, ReadingScript script) {
+  EachWord(words, [&](const std::string& word) {
+    if (r.decided || word.empty() || !Contains(r.label, word)) return;
+    if (const std::optional<AddressPart> part = AddressPartRead(r.label, word, r.data)) {
+      r.reading = {*part, script};
+      LeaveAddressReading(r);
+    }
+  });
+}
+
 void HiraganaName(RuleRun& r) {
   if (!NotQuizTag(r.Tag())) return;
-  if (r.Pass1() && !ReadingDone(r) && Holds(r.label, r.data.KanaAttrWords)) {
+  if (r.Pass1() && Holds(r.label, r.data.KanaAttrWords)) {
     if (NameReadsAddress(r)) return LeaveAddressReading(r);
-    r.kind = kTextNameHiragana;
+    if (!ReadingDone(r)) r.kind = kTextNameHiragana;
   }
-  if (ReadingDone(r) && r.table.TextAreaSlot[kTextNameHiragana] < 0) return;
+  if (ReadingDone(r) && r.table.TextAreaSlot[kTextNameHiragana] < 0) {
+    AsksAddressReadingOnly(r, r.data.HiraganaLabelWords, ReadingScript::kHiragana);
+    return;
+  }
   CutEach(r.label, r.data.KanaFalseWords);
   CutEach(r.label, r.data.HiraganaLabelWords, AsksReading(r, kTextNameHiragana));
 }
 
 void KatakanaName(RuleRun& r) {
-  if ((ReadingDone(r) && r.table.TextAreaSlot[kTextNameKatakana] < 0) || !NotQuizTag(r.Tag()))
+  if (!NotQuizTag(r.Tag())) return;
+  if (ReadingDone(r) && r.table.TextAreaSlot[kTextNameKatakana] < 0) {
+    AsksAddressReadingOnly(r, r.data.KatakanaLabelWords, ReadingScript::kKatakana);
     return;
+  }
   CutEach(r.label, r.data.KatakanaLabelWords, AsksReading(r, kTextNameKatakana));
 }
 

@@ -56,8 +56,12 @@ TEST_F(MakePostalTableTest, ConvertsThePackagesRows) {
   const std::vector<PostalAddress> one = table.Lookup("1000001");
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(SjisToUtf8(one[0].ChouSon + one[0].ChouSonKana), "千代田チヨダ");
-  // An office's own code stays out; an explanation is no town.
-  EXPECT_TRUE(table.Lookup("1008001").empty());
+  // An office's own code is the place the office is in, without its name
+  // and block number; an explanation is no town.
+  const std::vector<PostalAddress> office = table.Lookup("1008001");
+  ASSERT_EQ(office.size(), 1u);
+  EXPECT_EQ(SjisToUtf8(office[0].ShiKuGun + "|" + office[0].ChouSon + "|" + office[0].ChouSonKana),
+            "千代田区|大手町|オオテマチ");
   const std::vector<PostalAddress> village = table.Lookup("1000301");
   ASSERT_EQ(village.size(), 1u);
   EXPECT_EQ(

@@ -59,6 +59,39 @@ TEST_F(AddressReadingTest, LabelsNameThePartAndTheScript) {
   EXPECT_EQ(ClassifyText(data_, table_, kModeTextInput, S("フリガナ"), 0), kTextNameKatakana);
 }
 
+// Pages ask for the name's reading first; the address's reading boxes that
+// follow are still what they say, never the address or its continuation.
+TEST_F(AddressReadingTest, AfterTheNamesReadingTheAddressReadingsStillAsk) {
+  const struct {
+    int pass;
+    const char* label;
+    const char* value;
+  } cases[] = {
+      {0, "住所（フリガナ）", "トウキョウトチヨダクチヨダ1-1"},
+      {0, "ご住所のふりがな", "とうきょうとちよだくちよだ1-1"},
+      {0, "都道府県カナ", "トウキョウト"},
+      {0, "市区町村（ふりがな）", "ちよだく"},
+      {1, "address_kana", ""},
+  };
+  const auto after_the_name = [&](int pass, const char* label) {
+    Layout("t");
+    table_.PassNumber = static_cast<int8_t>(pass);
+    table_.NameKanaDone = table_.NameKatakanaDone = true;
+    Labels(label);
+  };
+  for (const auto& c : cases) {
+    after_the_name(c.pass, c.label);
+    EXPECT_EQ(ClassifyText(data_, table_, kModeTextInput, S(c.label), 0), kTextAddressReading)
+        << c.label;
+    after_the_name(c.pass, c.label);
+    EXPECT_TRUE(FillText(data_, table_, kModeTextInput, S(c.label), "", 0, ""));
+    EXPECT_EQ(Text(0), c.value) << c.label;
+  }
+  // The name's reading asked again is no address reading.
+  after_the_name(0, "フリガナ");
+  EXPECT_NE(ClassifyText(data_, table_, kModeTextInput, S("フリガナ"), 0), kTextAddressReading);
+}
+
 TEST_F(AddressReadingTest, BoxesReceiveTheProfilesReadings) {
   const struct {
     const char* label;

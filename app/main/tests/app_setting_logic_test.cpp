@@ -33,11 +33,32 @@ TEST_F(AppSettingLogicTest, QuickInputIsRegisteredWhenItsBoxChangesAndFollowsThe
     std::vector<bool> calls;  // true = register, false = unregister
     uint8_t setting;          // Setting5 after
     std::string message;      // empty = none
+    bool unreached = false;   // a browser found cannot start quick input
   } cases[] = {
       {"on", 0, true, RegistrationResult::kDone, {true}, 1, kQuickInputOnNotice},
       {"off", 1, false, RegistrationResult::kDone, {false}, 0, kQuickInputOffNotice},
       {"on again", 1, true, RegistrationResult::kDone, {}, 1, ""},
       {"off again", 0, false, RegistrationResult::kDone, {}, 0, ""},
+      // A box left ticked while a browser cannot start quick input (one
+      // installed since the first start) registers again; unticked, nothing.
+      {"on again, a browser unreached",
+       1,
+       true,
+       RegistrationResult::kDone,
+       {true},
+       1,
+       kQuickInputOnNotice,
+       true},
+      {"on again, still failing",
+       1,
+       true,
+       RegistrationResult::kFailed,
+       {true},
+       1,
+       "応募手帖クイック入力を有効にできませんでした。\n次のファイルに書き込めません。\n" +
+           failed_path,
+       true},
+      {"off again, a browser unreached", 0, false, RegistrationResult::kDone, {}, 0, "", true},
       {"folder not writable",
        0,
        true,
@@ -96,6 +117,7 @@ TEST_F(AppSettingLogicTest, QuickInputIsRegisteredWhenItsBoxChangesAndFollowsThe
       if (c.outcome == RegistrationResult::kFailed) registration.failed = {failed_path};
       return registration;
     });
+    logic.SetQuickInputCheck([&] { return c.unreached; });
     AppSettingChoices choices = logic.Current();
     choices.quick_input = c.ticked;
     beeping_.messages.clear();

@@ -105,8 +105,12 @@ TEST_F(BrowserIntegrationTest, AFreshHomeIsRegisteredAndThePackagesRegistrationI
   fs::permissions(root_ / "bin" / "chromium", fs::perms::owner_all);
   const bridge::UserPlaces places{config_.string(), "", (root_ / "bin").string(),
                                   (root_ / "system").string()};
+  const auto unreached = [&] { return QuickInputUnreached(bridge::ReadBrowserLinks(places, "")); };
+  EXPECT_TRUE(unreached());
   EXPECT_EQ(RegisterQuickInput(BuiltPrograms(), places).result, RegistrationResult::kDone);
   EXPECT_EQ(Read(Manifest("chromium"))["path"], fs::canonical(HAYATE_BINARY).string());
+  // What registering writes is what the check reads: OK does not ask again.
+  EXPECT_FALSE(unreached());
 
   EXPECT_EQ(UnregisterQuickInput(places).result, RegistrationResult::kDone);
   const fs::path system =
@@ -115,6 +119,7 @@ TEST_F(BrowserIntegrationTest, AFreshHomeIsRegisteredAndThePackagesRegistrationI
   std::ofstream(system) << bridge::NativeHostInstaller::Manifest(HAYATE_BINARY).dump();
   EXPECT_EQ(RegisterQuickInput(BuiltPrograms(), places).result, RegistrationResult::kDone);
   EXPECT_FALSE(fs::exists(Manifest("chromium")));  // the package's one serves
+  EXPECT_FALSE(unreached());
   EXPECT_EQ(UnregisterQuickInput(places).result, RegistrationResult::kStillSystemWide);
 }
 
@@ -135,6 +140,12 @@ TEST(BrowserLinkRowsTest, EachBrowserIsShownWithItsRegistrationsAndTheWayItsExte
        "デベロッパーモードで読み込む"},
       {"Firefox", "未登録", "このユーザーに登録済み", "about:debugging で一時的に読み込む"},
   };
+  // Registering again would mend Google Chrome's gone program and Firefox's
+  // missing registration, not what serves already.
+  EXPECT_FALSE(QuickInputUnreached({links[0], links[1]}));
+  EXPECT_TRUE(QuickInputUnreached({links[2]}));
+  EXPECT_TRUE(QuickInputUnreached({links[3]}));
+  EXPECT_FALSE(QuickInputUnreached({}));
   const auto rows = BrowserLinkRows(links);
   ASSERT_EQ(rows.size(), expected.size());
   for (size_t i = 0; i < rows.size(); ++i)

@@ -33,6 +33,8 @@ class CHakobuneDlgTest : public MainTestHome {
   std::unique_ptr<CHakobuneDlg> Start() {
     auto dialog = std::make_unique<CHakobuneDlg>(&main_, &data_, &browser_);
     dialog->SetPointerSource([this] { return pointer_; });
+    // The browsers installed on this machine play no part in these tests.
+    dialog->SetQuickInputCheck([] { return false; });
     EXPECT_TRUE(dialog->Initialize());
     dialog->show();
     return dialog;
