@@ -1,7 +1,11 @@
 #include "engine/choice/choice_group_filler.h"
 
 #include "engine/base/sjis_text.h"
+#include "engine/choice/choice_words.h"
+#include "engine/text/form_turn.h"
 #include "engine/text/label_text.h"
+#include "engine/text/other_person_block.h"
+#include "engine/text/repeated_rows.h"
 
 namespace kakikomi {
 namespace {
@@ -52,6 +56,10 @@ bool HeadHasBloodType(const std::string& caption, int bytes, const std::string& 
   return false;
 }
 
+const std::string& ValueOf(const ChoiceGroupState& state, int index, const PageElementTable& t) {
+  return state.kind == ChoiceKind::kRadio ? t.RadioValues[index] : t.CheckboxValues[index];
+}
+
 class ButtonFiller {
  public:
   ButtonFiller(ChoiceGroupState state, const std::string& label, int index, const std::string& name,
@@ -62,7 +70,7 @@ class ButtonFiller {
         name_(name),
         table_(table),
         data_(data),
-        caption_(ButtonCaption(table)),
+        caption_(CaptionOrValueWord(ButtonCaption(table), ValueOf(state, index, table), data)),
         before_(table.ControlLabels[0]) {}
 
   bool Run() {
@@ -241,7 +249,22 @@ bool FillChoiceButton(ChoiceGroupState state, const std::string& label, int inde
                       const std::string& name, PageElementTable& table, const CData& data) {
   const int count = state.kind == ChoiceKind::kRadio ? table.RadioCount : table.CheckboxCount;
   if (index < 0 || index >= count) return false;
-  return ButtonFiller(state, label, index, name, table, data).Run();
+  const int position = state.kind == ChoiceKind::kRadio ? table.RadioPositions[index]
+                                                        : table.CheckboxPositions[index];
+  EnterFormOf(position, table);
+  // A group asked of someone else stays empty to its last button.
+  if (!name.empty() && name == table.SomeoneElsesGroup) return true;
+  if (BelongsToSomeoneElse(position, true, table, data)) {
+    table.SomeoneElsesGroup = name;
+    return true;
+  }
+  const ItemsReceived before = ItemsBefore(table);
+  const uint8_t earlier = state.ticks[index];
+  const bool result = ButtonFiller(state, label, index, name, table, data).Run();
+  // A button repeating an item in a row of the same series stays unticked.
+  SettleRow(before, position, name, state.ticks[index] != earlier, table,
+            [&] { state.ticks[index] = earlier; });
+  return result;
 }
 
 }  // namespace kakikomi

@@ -5,6 +5,9 @@
 #include "engine/choice/select_date_handlers.h"
 #include "engine/choice/select_field_codes.h"
 #include "engine/choice/select_place_handlers.h"
+#include "engine/text/form_turn.h"
+#include "engine/text/other_person_block.h"
+#include "engine/text/repeated_rows.h"
 
 namespace kakikomi {
 namespace {
@@ -22,6 +25,9 @@ struct Offer {
 };
 
 bool Always(const Offer&) { return true; }
+// Once the user's address is complete in this form, a further prefecture
+// list belongs to another address (a second contact, a delivery address).
+bool PrefectureOpen(const Offer& o) { return !(o.table.ToDouHuKenDone && o.table.AddressDone[0]); }
 
 bool AgeAsked(const Offer& o) {
   if (o.data.Age < 0 || o.table.AgeDone != 0) return false;
@@ -37,8 +43,8 @@ bool BirthAsked(const Offer& o) {
          o.data.CenturyDigitsA.FirstContainedIn(LastBytes(o.label, 6)) >= 0;
 }
 
-// The prefecture and mobile domain are filled in every list that holds them
-// (a second address, for example); the occupation lists test nothing either.
+// The mobile domain is filled in every list that holds it; the occupation
+// lists test nothing either.
 bool SexOpen(const Offer& o) { return o.table.SexDone == 0; }
 bool HasMobileMail(const Offer& o) { return o.data.MobileDomainIndex >= 0; }
 bool MarriageOpen(const Offer& o) { return o.data.MarriageIndex >= 0 && o.table.MarriageDone != 1; }
@@ -61,7 +67,8 @@ struct HandlerRow {
 // In the second pass only the age and the birth date can be recognised, from
 // the control's name.
 const HandlerRow kHandlers[] = {
-    {FillSelectToDouHuKen, true, Always, &PageElementTable::ToDouHuKenDone, kCodeToDouHuKen},
+    {FillSelectToDouHuKen, true, PrefectureOpen, &PageElementTable::ToDouHuKenDone,
+     kCodeToDouHuKen},
     {FillSelectSex, true, SexOpen, &PageElementTable::SexDone, kCodeSex},
     {FillSelectAge, false, AgeAsked, &PageElementTable::AgeDone, kCodeAge},
     {FillSelectBirth, false, BirthAsked, nullptr, 0},
@@ -79,12 +86,23 @@ const HandlerRow kHandlers[] = {
 bool FillSelect(const std::string& label, const std::string& tag, int index,
                 const std::string& name, PageElementTable& table, const CData& data) {
   if (index < 0 || index >= static_cast<int>(table.SelectChoice.size())) return false;
+  EnterFormOf(table.SelectPositions[index], table);
+  if (BelongsToSomeoneElse(table.SelectPositions[index], true, table, data)) {
+    table.LastFieldCode = -1;
+    return true;
+  }
   const Offer offer{label, table.PassNumber == 0, table, data};
+  const ItemsReceived before = ItemsBefore(table);
+  const int earlier = table.SelectChoice[index];
   for (const HandlerRow& row : kHandlers) {
     if (row.first_pass_only && !offer.first_pass) continue;
     if (!row.offered(offer) || !row.fill(label, tag, index, name, table, data)) continue;
     if (row.done) table.*(row.done) = 1;
     if (row.code) table.LastFieldCode = row.code;
+    // A list repeating an item in a row of the same series stays as it is.
+    SettleRow(before, table.SelectPositions[index], table.SelectNames[index],
+              table.SelectChoice[index] != earlier, table,
+              [&] { table.SelectChoice[index] = earlier; });
     return true;
   }
   return false;

@@ -1,7 +1,9 @@
 #include "engine/choice/select_place_handlers.h"
 
 #include "engine/base/sjis_text.h"
+#include "engine/choice/choice_words.h"
 #include "engine/choice/option_list.h"
+#include "engine/text/label_text.h"
 
 namespace kakikomi {
 namespace {
@@ -43,11 +45,16 @@ bool FillSelectToDouHuKen(const std::string&, const std::string& tag, int select
                     [](const std::string&, int count) { return count >= 4; });
 }
 
-bool FillSelectSex(const std::string&, const std::string& tag, int select, const std::string&,
+bool FillSelectSex(const std::string& label, const std::string& tag, int select, const std::string&,
                    PageElementTable& table, const CData& data) {
-  return ChooseWord(
-      tag, EntryAt(data.SexNames, data.SexIndex), select, table,
-      [](const std::string& list, int count) { return list.size() <= 50 && count <= 5; });
+  // Under a sex label, options that are sentences (男性として占う) still
+  // answer it.
+  const bool asked = data.SexLabelWords.FirstContainedIn(LastSegment(label)) >= 0;
+  return ChooseWord(tag, EntryAt(data.SexNames, data.SexIndex), select, table,
+                    [&](const std::string& list, int count) {
+                      return (list.size() <= 50 && count <= 5) ||
+                             (asked && OffersBothSexes(list, data));
+                    });
 }
 
 // The profile's own domain text is searched, not the carrier table: the

@@ -36,6 +36,9 @@ using TableSource = std::variant<WordSource, ByteSource>;
 // MobileMailDomains: the three main carriers, the nine regional domains of
 // one further carrier, then one smaller carrier.
 // EraNames ends with 令和 so that births from 2019-05-01 get their own era.
+// NoHyphenWords begins with the three phrases the hyphen hint has always
+// known; the rest are how today's pages say the same.
+// SexValueWords alternate: a word for a man, then the same for a woman.
 const std::vector<TableSource>& TableSources() {
   static const std::vector<TableSource> sources = {
       WordSource{
@@ -244,6 +247,61 @@ const std::vector<TableSource>& TableSources() {
            "わんちゃん", "ワンちゃん", "犬",       "いぬ",  "猫",     "ねこ",   "ペット", "国",
            "法人",       "社",         "会社",     "企業",  "団体",   "部",     "科",     "校",
            "職",         "品",         "友人",     "友達",  "紹介者", "メール", "会社",   "店"}},
+      WordSource{&Dictionary::OtherPersonWords,
+                 13,
+                 {"保護者", "同伴者", "同行者", "ご家族", "家族", "お子様", "お子さま", "相手",
+                  "紹介者", "2人目", "２人目", "二人目", "連帯保証人", "代理人"}},
+      WordSource{&Dictionary::WorkplaceWords, 3, {"勤務先", "勤め先", "通勤先", "会社住所"}},
+      WordSource{&Dictionary::BlockHeadingWords, 2, {"情報", "について", "入力欄"}},
+      WordSource{&Dictionary::DeliveryWords, 4, {"届け先", "送り先", "送付先", "配送先", "発送先"}},
+      WordSource{&Dictionary::SelfWords,
+                 6,
+                 {"本人", "応募者", "申込者", "申し込み者", "あなた", "ご自身", "契約者"}},
+      WordSource{
+          &Dictionary::NoHyphenWords,
+          12,
+          {"なし", "入れず", "入力せず", "無し", "不要", "必要ありません", "必要ございません",
+           "いりません", "要りません", "除く", "除いて", "抜き", "省略"}},
+      WordSource{
+          &Dictionary::MobileNumberHeads, 5, {"090", "080", "070", "０９０", "０８０", "０７０"}},
+      WordSource{&Dictionary::DaytimeReachWords,
+                 6,
+                 {"日中連絡のつく", "日中連絡の取れる", "日中連絡のとれる", "日中に連絡",
+                  "日中につながる", "日中連絡が", "昼間連絡"}},
+      WordSource{&Dictionary::EraFormatWords, 2, {"和暦", "年号", "元号"}},
+      WordSource{&Dictionary::ExampleMarks, 1, {"例", "ex."}},
+      WordSource{&Dictionary::CityPartWords,
+                 5,
+                 {"市区町村", "区市町村", "市町村", "市区郡", "市郡", "市区"}},
+      WordSource{&Dictionary::TownPartWords, 4, {"町名", "町域", "大字", "丁名", "町村"}},
+      WordSource{&Dictionary::BlockPartWords, 2, {"番地", "丁目", "地番"}},
+      WordSource{
+          &Dictionary::BuildingPartWords,
+          8,
+          {"建物", "アパート", "ｱﾊﾟｰﾄ", "ビル", "ﾋﾞﾙ", "マンション", "ﾏﾝｼｮﾝ", "部屋", "号室"}},
+      WordSource{&Dictionary::AddressPartFalseWords, 4, {"区切", "区別", "文字", "市外", "都市"}},
+      WordSource{
+          &Dictionary::PrefecturePartAttrWords, 3, {"pref", "region", "todofuken", "todouhuken"}},
+      WordSource{&Dictionary::CityPartAttrWords, 2, {"city", "local", "shiku"}},
+      WordSource{
+          &Dictionary::TownPartAttrWords, 4, {"town", "street", "area", "chouson", "choson"}},
+      WordSource{&Dictionary::BlockPartAttrWords, 2, {"banchi", "block", "chome"}},
+      WordSource{&Dictionary::BuildingPartAttrWords,
+                 6,
+                 {"building", "bldg", "apart", "extended", "room", "tatemono", "mansion"}},
+      WordSource{&Dictionary::AddressSeriesAttrWords,
+                 5,
+                 {"addr", "address", "jusho", "jyusyo", "juusho", "jusyo"}},
+      WordSource{&Dictionary::SexValueWords,
+                 9,
+                 {"male", "female", "man", "woman", "m", "f", "男性", "女性", "男", "女"}},
+      WordSource{&Dictionary::YearBoxWords, 3, {"yyyy", "ｙｙｙｙ", "year", "年"}},
+      WordSource{&Dictionary::MonthBoxWords, 3, {"mm", "ｍｍ", "month", "月"}},
+      WordSource{&Dictionary::DayBoxWords, 3, {"dd", "ｄｄ", "day", "日"}},
+      WordSource{&Dictionary::NickNameAllowedWords,
+                 4,
+                 {"ニックネームでも", "ニックネーム可", "ニックネームも可", "ハンドルネームでも",
+                  "ペンネームでも"}},
   };
   return sources;
 }

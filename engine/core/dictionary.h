@@ -132,6 +132,36 @@ struct Dictionary {
   WordTable KanaFalseWords;         // words that hold かな without asking for kana
   WordTable ParticleChars;          // particles that may follow a keyword
   WordTable NotPersonNameWords;     // words that make 名 a non-person name
+
+  // Words of today's pages that the tables above do not hold: whose block a
+  // control stands in, how the page wants a value written, and which part of
+  // an address a box asks for. Read by the fillers' signal files.
+  WordTable OtherPersonWords;   // a block for someone other than the user (保護者, 相手, ...)
+  WordTable WorkplaceWords;     // a block for the user's workplace, whose address and phone differ
+  WordTable BlockHeadingWords;  // what ends a block heading (情報, について)
+  WordTable DeliveryWords;      // a delivery address, another one once the user's is filled
+  WordTable SelfWords;          // a heading that names the user again (本人, 応募者, ...)
+  WordTable NoHyphenWords;      // phrases that ask for a number without hyphens
+  WordTable MobileNumberHeads;  // the first digits of a mobile number in an example
+  WordTable DaytimeReachWords;  // "the number you can be reached at in the day"
+  WordTable EraFormatWords;     // a date asked in the Japanese era (和暦)
+  WordTable ExampleMarks;       // what introduces an example of the value
+  WordTable CityPartWords;      // labels of an address box that starts at the city
+  WordTable TownPartWords;      // ... at the town
+  WordTable BlockPartWords;     // ... at the block number
+  WordTable BuildingPartWords;  // ... at the building
+  WordTable AddressPartFalseWords;    // words that hold a part mark without naming a part
+  WordTable PrefecturePartAttrWords;  // name-attribute words of a prefecture box
+  WordTable CityPartAttrWords;        // ... of a city box
+  WordTable TownPartAttrWords;        // ... of a town box
+  WordTable BlockPartAttrWords;       // ... of a block-number box
+  WordTable BuildingPartAttrWords;    // ... of a building box
+  WordTable AddressSeriesAttrWords;   // name-attribute words of numbered address boxes
+  WordTable SexValueWords;            // value attributes of a sex choice: male words, then female
+  WordTable YearBoxWords;          // what a year box of a date row shows or is named (YYYY, year)
+  WordTable MonthBoxWords;         // ... a month box
+  WordTable DayBoxWords;           // ... a day box
+  WordTable NickNameAllowedWords;  // a name box that takes a nickname as well
 };
 
 }  // namespace kakikomi

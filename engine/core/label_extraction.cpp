@@ -134,9 +134,19 @@ const std::string& EmptyOptionText() {
 // A job word pair's placeholder for "no second word".
 constexpr std::string_view kNoAltWord = "****";
 
+// Whether the text at `at` begins an attribute's value (=, =" or =').
+bool OpensAttributeValue(std::string_view text, int at) {
+  if (at >= 1 && text[at - 1] == '=') return true;
+  return at >= 2 && (text[at - 1] == '"' || text[at - 1] == '\'') && text[at - 2] == '=';
+}
+
 // Deletes every span from `open` to the next `close`, both included, in one
-// pass. An opening without its close ends the rule: the rest stays.
-std::string DeleteSpans(std::string_view text, std::string_view open, std::string_view close) {
+// pass. An opening without its close ends the rule: the rest stays. With
+// `within_values`, a span that begins an attribute's value (a template's
+// <!--{...}--> written into a value) ends at the latest before the ">" that
+// closes its tag, so the tag stays whole.
+std::string DeleteSpans(std::string_view text, std::string_view open, std::string_view close,
+                        bool within_values = false) {
   std::string out;
   out.reserve(text.size());
   int from = 0;
@@ -147,6 +157,11 @@ std::string DeleteSpans(std::string_view text, std::string_view open, std::strin
     if (end < 0) break;
     out.append(text.substr(from, at - from));
     from = end + static_cast<int>(close.size());
+    if (within_values && OpensAttributeValue(text, at)) {
+      const size_t gt = text.find('>', at);
+      if (gt != std::string_view::npos && static_cast<int>(gt) < from - 1)
+        from = static_cast<int>(gt);
+    }
   }
   out.append(text.substr(from));
   return out;
@@ -217,7 +232,7 @@ bool PairOffered(const std::string& text, int index, const std::string& word,
 std::string StripPageNoise(std::string html) {
   std::string text = Replace(std::move(html), "\r\n", "");
   for (const char* c : {"\n", "\r", "\t"}) text = Replace(std::move(text), c, "");
-  text = DeleteSpans(text, "<!--", "-->");
+  text = DeleteSpans(text, "<!--", "-->", true);
   text = DeleteSpans(text, "<SCRIPT", "</SCRIPT>");
   text = DeleteSpans(text, "<script", "</script>");
   text = CollapseRuns(text, '<');

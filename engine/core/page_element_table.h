@@ -180,6 +180,18 @@ struct PageElementTable {
 
   uint8_t LastHandlerResult = 0;
 
+  // Whose block the walk is in and which controls took which item, for the
+  // fillers' block rules (engine/text/other_person_block.h, repeated_rows.h).
+  int FormAtWork = -2;          // the form of the control filled last; -2 before the first
+  uint8_t OtherPersonOpen = 0;  // a heading named someone else; its form below
+  int OtherPersonForm = 0;
+  std::string SomeoneElsesGroup;  // the radio or check box group left for someone else
+  struct FilledItem {
+    int form;
+    std::string name;
+  };
+  std::vector<FilledItem> FilledItems;  // controls that received an item, for the rows after them
+
   // Keeps the document (and so every control above) alive while the table lives.
   std::shared_ptr<HtmlDocument> Document;
 

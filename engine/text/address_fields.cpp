@@ -1,9 +1,12 @@
 #include "engine/text/address_fields.h"
 
 #include "engine/base/sjis_text.h"
+#include "engine/text/address_parts.h"
+#include "engine/text/asked_formats.h"
 #include "engine/text/box_row.h"
 #include "engine/text/field_codes.h"
 #include "engine/text/label_text.h"
+#include "engine/text/split_boxes.h"
 
 namespace kakikomi {
 namespace {
@@ -19,6 +22,8 @@ constexpr int kShortJoinBytes = 5;
 constexpr int kWideBoxSize = 25;
 // A box of at most this many characters has no room for the hyphen.
 constexpr int kZipDigits = 7;
+// The widest postal code box, 123-4567: too short for any address.
+constexpr int kZipWidth = 8;
 
 bool AnyWordIn(const WordTable& table, const std::string& text) {
   return table.FirstContainedIn(text) >= 0;
@@ -55,11 +60,13 @@ std::string FillFirstBox(int textarea, int part, std::string label, int index,
                          PageElementTable& table, const CData& data, const AddressPieces& p) {
   std::string value = p.city + p.town + p.block + p.building_tail;
   table.AddressDone.fill(1);
-  if (table.ToDouHuKenDone != 1) {
+  const int position = textarea ? -1 : BoxPosition(table, kBoxText, index);
+  if (table.ToDouHuKenDone != 1 && !PrefectureListBefore(position, table, data)) {
     value = p.pref + value;
     table.ToDouHuKenDone = 1;
     if (table.ZipDone != 1) {
-      value = p.zip + value;
+      // Nobody writes the code glued to the address: a space parts them.
+      value = p.zip + Sjis("　") + value;
       table.ZipDone = 1;
     }
   }
@@ -75,7 +82,6 @@ std::string FillFirstBox(int textarea, int part, std::string label, int index,
   // A text box right before the prefecture list that holds the user's
   // prefecture is the postal code box.
   if (part == 0 && textarea == 0 && !p.pref.empty()) {
-    const int position = BoxPosition(table, kBoxText, index);
     if (position >= 0 && position + 1 < table.PositionSlots() &&
         table.ElementKinds[position + 1] == kKindSelect &&
         Contains(table.ControlTags[1], PrefectureAsPageHoldsIt(p.pref))) {
@@ -170,14 +176,17 @@ bool FillZip(int mode, int index, PageElementTable& table, const CData& data) {
     if (static_cast<int>(between.size()) < kShortJoinBytes && StartsWithHyphen(between, data))
       pair = true;
   }
+  // The boxes' sizes and names speak where the marks between them do not.
+  const RowSays row = PostalCodeRow(mode, index, table, data);
+  if (row != RowSays::kNothing) pair = row == RowSays::kSplit;
   if (table.PassNumber == 1 && AsksForJobTitle(table.ControlLabels[0])) return false;
 
   if (pair) {
     RecordRow(table, mode, index, {data.ZipUpper, data.ZipLower});
   } else if (mode == kBoxTel) {
-    table.TelValue[index] = data.ZipPlain;
+    table.TelValue[index] = HyphenatedExampleShown(table, data) ? data.ZipHyphen : data.ZipPlain;
   } else {
-    const int hint = HyphenHint(between, data);
+    const int hint = HyphensAsked(table, data);
     const bool plain =
         hint == 1 || (hint == 0 && data.ZipNoHyphen) || TextMaxLength(table, index) <= kZipDigits;
     table.TextValue[index] = plain ? data.ZipPlain : data.ZipHyphen;
@@ -190,7 +199,10 @@ bool FillAddress(int textarea, int part, const std::string& label, int index,
   if (index < 0 || index >= (textarea ? table.Slots(kCursorTextArea) : table.Slots(kCursorText)))
     return false;
   AddressPieces pieces;
-  if (table.ZipDone == 0) pieces.zip = Sjis("〒") + data.ZipUpper + "-" + data.ZipLower;
+  // The postal mark is left out where the page prints it right before the box.
+  if (table.ZipDone == 0)
+    pieces.zip = (EndsNear(table.ControlLabels[0], Sjis("〒")) ? "" : Sjis("〒")) + data.ZipUpper +
+                 "-" + data.ZipLower;
   pieces.pref = data.ToDouHuKenName;
   pieces.city = data.ShiKuGun;
   pieces.town = data.ChouSon;
@@ -198,8 +210,19 @@ bool FillAddress(int textarea, int part, const std::string& label, int index,
   pieces.bldg = data.Building;
   if (!pieces.bldg.empty()) pieces.building_tail = Sjis("　") + pieces.bldg;
 
-  const int code = table.LastFieldCode;
-  const std::string value = IsAddressPartCode(code)
+  // A chain of address boxes never runs on into another form.
+  const int position =
+      textarea ? table.TextAreaPositions[index] : BoxPosition(table, kBoxText, index);
+  const bool continues = IsAddressPartCode(table.LastFieldCode) && position > 0 &&
+                         table.ElementForms[position - 1] == table.ElementForms[position];
+  // A box too short for an address (a postal code box under a heading that
+  // speaks of the address) is not the address box.
+  if (!continues && !textarea && TextMaxLength(table, index) <= kZipWidth &&
+      !(position + 1 < table.PositionCount && table.ElementKinds[position + 1] == kKindSelect))
+    return false;
+  // The first of a run of address boxes spreads the parts over the run.
+  if (!continues && !textarea && SplitAddressOverBoxes(index, table, data)) return true;
+  const std::string value = continues
                                 ? FillFollowingBox(textarea, label, index, table, data, pieces)
                                 : FillFirstBox(textarea, part, label, index, table, data, pieces);
   if (value.empty()) return false;
@@ -209,8 +232,7 @@ bool FillAddress(int textarea, int part, const std::string& label, int index,
 
 int HyphenHint(const std::string& text, const CData& data) {
   const std::string copy = ReplaceAll(ReplaceAll(text, Sjis("メール"), ""), "e-m", "");
-  for (const char* none : {"なし", "入れず", "入力せず"})
-    if (Contains(copy, Sjis(none))) return 1;
+  if (data.NoHyphenWords.FirstContainedIn(copy) >= 0) return 1;
   if (Contains(copy, Sjis("必要"))) return 2;
   return AnyWordIn(data.HyphenChars, copy) ? 2 : 0;
 }

@@ -1,12 +1,15 @@
 #include "engine/text/birth_fields.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/sjis_text.h"
 #include "engine/data/birth_date_text.h"
+#include "engine/text/asked_formats.h"
 #include "engine/text/box_row.h"
 #include "engine/text/field_codes.h"
 #include "engine/text/label_text.h"
+#include "engine/text/split_boxes.h"
 
 namespace kakikomi {
 namespace {
@@ -71,6 +74,9 @@ bool FoundAfterStart(const std::string& text, const std::string& word) {
   return Find(text, word) > 0;
 }
 
+// A shape an example shows beside the stored formats: 1975年04月09日.
+constexpr int kPaddedKanjiShape = 100;
+
 // One text's hint at the date format, or -1 when it shows none.
 int FormatShownBy(std::string text, const CData& data) {
   text = ReplaceAll(text, Sjis("生年月日"), "");
@@ -80,12 +86,14 @@ int FormatShownBy(std::string text, const CData& data) {
     return 1;
   }
   if (FoundAfterStart(text, Sjis("年")) && FoundAfterStart(text, Sjis("月"))) {
+    // A leading zero in an example written with 年 and 月 (1975年04月09日)
+    // asks for the padded date with its marks, not the digits run together.
     for (int digit = 0; digit <= 9; ++digit) {
       const std::string full =
           digit < static_cast<int>(data.FullWidthDigits.size()) ? data.FullWidthDigits[digit] : "";
       if (FoundAfterStart(text, "0" + std::to_string(digit)) ||
           (!full.empty() && FoundAfterStart(text, Sjis("０") + full)))
-        return 4;
+        return kPaddedKanjiShape;
     }
     return 5;
   }
@@ -137,6 +145,17 @@ int FillBirth(int mode, int part, const std::string& label, int index, PageEleme
   if ((mode != kBoxText && mode != kBoxTel) || BoxPosition(table, mode, index) < 0)
     return kBirthNothing;
 
+  // A row of three boxes the page shows as year, month and day by their
+  // sizes or names takes the three parts at once.
+  if (part == kBirthWholeDate && BirthDateRow(mode, index, table, data) == RowSays::kSplit) {
+    const int year = YearPieceOfRow(label, table, data);
+    const std::string year_text = year == kBirthEraYear        ? data.EraYearHankaku
+                                  : year == kBirthTwoDigitYear ? Mid(data.YearHankaku, 2, 2)
+                                                               : data.YearHankaku;
+    RecordRow(table, mode, index, {year_text, data.MonthHankaku, data.DayHankaku});
+    return kBirthWholeDate;
+  }
+
   int piece = kBirthNothing;
   if (part == kBirthMonth)
     piece = StartsWithAny(table.ControlLabels[1], MonthMarks()) ? kBirthMonth : kBirthNothing;
@@ -174,10 +193,25 @@ int FillBirth(int mode, int part, const std::string& label, int index, PageEleme
 
 std::string FormatBirthDate(const std::string& after, const std::string& before,
                             const CData& data) {
-  int format = FormatShownBy(after, data);
-  if (format < 0) format = FormatShownBy(before, data);
-  if (format < 0) format = data.BirthFormat;
-  return BirthDateText(format, data);
+  // The text after the box (where examples stand) first, then the label;
+  // in each, a form the page asks for in words (read in the piece of text
+  // next to the box only) before the marks it shows.
+  // Text after the box that opens with the next field's 生年月日 says
+  // nothing of this box.
+  const std::string near_texts[] = {FirstSegment(after), LastSegment(before)};
+  int pass = 0;
+  for (const std::string* text : {&after, &before}) {
+    if (pass == 0 && BeginsWithNextBirthLabel(after)) {
+      ++pass;
+      continue;
+    }
+    if (const std::optional<std::string> asked = BirthDateAsked(near_texts[pass++], data))
+      return *asked;
+    const int format = FormatShownBy(WithoutStrayHyphens(*text, data), data);
+    if (format == kPaddedKanjiShape) return PaddedKanjiDate(data);
+    if (format >= 0) return BirthDateText(format, data);
+  }
+  return BirthDateText(data.BirthFormat, data);
 }
 
 }  // namespace kakikomi

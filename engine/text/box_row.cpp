@@ -5,6 +5,10 @@
 namespace kakikomi {
 namespace {
 
+// The classifier's modes of the two controls that are no boxes of a row.
+constexpr int kFieldTextArea = 1;
+constexpr int kFieldEmail = 2;
+
 ElementKind KindOfMode(int mode) { return mode == kBoxTel ? kKindTel : kKindText; }
 
 int Slots(const PageElementTable& table, int mode) {
@@ -17,6 +21,26 @@ int BoxPosition(const PageElementTable& table, int mode, int index) {
   const int count = mode == kBoxTel ? table.TelCount : table.TextCount;
   if (index < 0 || index >= count || index >= Slots(table, mode)) return -1;
   return mode == kBoxTel ? table.TelPositions[index] : table.TextPositions[index];
+}
+
+int FieldPosition(const PageElementTable& table, int mode, int index) {
+  if (mode == kFieldTextArea)
+    return index >= 0 && index < table.TextAreaCount ? table.TextAreaPositions[index] : -1;
+  if (mode == kFieldEmail)
+    return index >= 0 && index < table.EmailCount ? table.EmailPositions[index] : -1;
+  return BoxPosition(table, mode, index);
+}
+
+std::string& FieldValue(PageElementTable& table, int mode, int index) {
+  if (mode == kFieldTextArea) return table.TextAreaValue[index];
+  if (mode == kFieldEmail) return table.EmailValue[index];
+  return BoxValue(table, mode, index);
+}
+
+const std::string& FieldName(const PageElementTable& table, int mode, int index) {
+  if (mode == kFieldTextArea) return table.TextAreaNames[index];
+  if (mode == kFieldEmail) return table.EmailNames[index];
+  return mode == kBoxTel ? table.TelNames[index] : table.TextNames[index];
 }
 
 bool BoxRow(const PageElementTable& table, int mode, int index, int following) {

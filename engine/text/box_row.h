@@ -19,6 +19,16 @@ inline constexpr int kBoxTel = 3;
 // outside what was collected.
 int BoxPosition(const PageElementTable& table, int mode, int index);
 
+// Element position of the index-th control a text filler is handed in
+// `mode` (text input, textarea, email or tel input, as the classifier
+// numbers them), or -1.
+int FieldPosition(const PageElementTable& table, int mode, int index);
+
+// The value slot and collected name of that control; `index` must lie
+// within what was collected of its kind.
+std::string& FieldValue(PageElementTable& table, int mode, int index);
+const std::string& FieldName(const PageElementTable& table, int mode, int index);
+
 // Whether this box and the `following` elements after it are all boxes of
 // its own kind, so that they can take the parts of one item.
 bool BoxRow(const PageElementTable& table, int mode, int index, int following);

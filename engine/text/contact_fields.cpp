@@ -4,8 +4,10 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/text/address_fields.h"
+#include "engine/text/asked_formats.h"
 #include "engine/text/box_row.h"
 #include "engine/text/label_text.h"
+#include "engine/text/split_boxes.h"
 
 namespace kakikomi {
 namespace {
@@ -86,22 +88,29 @@ MailLayout LayoutOf(int split, int index, const PageElementTable& table) {
 bool FillPhone(int mode, int number, int index, PageElementTable& table, const CData& data) {
   if (BoxPosition(table, mode, index) < 0) return false;
   const PhoneParts parts = PartsOf(number, data);
-  if (SplitOverThreeBoxes(mode, index, table, data)) {
+  const RowSays row = PhoneRow(mode, index, table, data);
+  if (row == RowSays::kSplit ||
+      (row == RowSays::kNothing && SplitOverThreeBoxes(mode, index, table, data))) {
     RecordRow(table, mode, index, {parts.area, parts.exchange, parts.line});
     return true;
   }
   const std::string digits = parts.area + parts.exchange + parts.line;
+  // A number the profile does not hold is left out, not written as "--".
+  if (digits.empty()) return true;
+  const std::string hyphenated = parts.area + "-" + parts.exchange + "-" + parts.line;
+  // A phone input takes the digits alone, unless the page shows its number
+  // written with hyphens.
   if (mode == kBoxTel) {
-    table.TelValue[index] = digits;
+    table.TelValue[index] = HyphenatedExampleShown(table, data) ? hyphenated : digits;
     return true;
   }
   bool hyphens = false;
   if (TextMaxLength(table, index) > parts.digits_only_up_to) {
-    int hint = HyphenHint(table.ControlLabels[1], data);
+    int hint = HyphensAsked(table, data);
     if (hint == 0 && data.TelNoHyphen) hint = 1;
     hyphens = hint != 1;
   }
-  table.TextValue[index] = hyphens ? parts.area + "-" + parts.exchange + "-" + parts.line : digits;
+  table.TextValue[index] = hyphens ? hyphenated : digits;
   return true;
 }
 

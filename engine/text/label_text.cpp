@@ -35,6 +35,43 @@ std::string CutThrough(std::string text, const std::string& word) {
   return text.substr(at + word.size());
 }
 
+std::vector<std::string> LabelSegments(const std::string& text) {
+  std::vector<std::string> out;
+  int from = 0;
+  while (true) {
+    const int at = Find(text, kLabelSeparator, from);
+    out.push_back(Mid(text, from, (at < 0 ? Length(text) : at) - from));
+    if (at < 0) return out;
+    from = at + static_cast<int>(kLabelSeparator.size());
+  }
+}
+
+bool IsLabelLike(const std::string& segment, const CData& data) {
+  // A label or heading is at most this long; longer text is a note.
+  constexpr int kLabelBytes = 80;
+  static const std::string full_stop = Sjis("。");
+  if (segment.empty()) return false;
+  if (data.ExampleMarks.FirstContainedIn(segment) >= 0) return true;
+  return Length(segment) <= kLabelBytes && !Contains(segment, full_stop);
+}
+
+bool DigitAt(const std::string& text, int at) {
+  if (at < 0 || at >= Length(text)) return false;
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c >= '0' && c <= '9') return true;
+  // ０ to ９ are 0x824F to 0x8258.
+  return c == 0x82 && at + 1 < Length(text) && static_cast<unsigned char>(text[at + 1]) >= 0x4F &&
+         static_cast<unsigned char>(text[at + 1]) <= 0x58;
+}
+
+std::string NameSeriesStem(const std::string& name) {
+  std::string stem;
+  for (int at = 0; at < Length(name); at += CharLengthAt(name, at))
+    if (!DigitAt(name, at)) stem += name.substr(at, CharLengthAt(name, at));
+  while (!stem.empty() && (stem.back() == '_' || stem.back() == '-')) stem.pop_back();
+  return stem;
+}
+
 std::string LastSegment(std::string text) {
   const int at = ReverseFind(text, kLabelSeparator);
   if (at >= 0) text = text.substr(at);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/cdata.h"
 #include "engine/core/page_element_table.h"
@@ -20,6 +21,21 @@ std::string LastSegment(std::string text);
 
 // The piece before the first separator (the whole text without one).
 std::string FirstSegment(std::string text);
+
+// Every piece of the text between separators, empty ones included.
+std::vector<std::string> LabelSegments(const std::string& text);
+
+// Whether a piece of page text reads as a label or heading: short, and no
+// sentence (a note that holds an example of the value still counts).
+bool IsLabelLike(const std::string& segment, const CData& data);
+
+// Whether a half-width or full-width digit begins at byte `at`.
+bool DigitAt(const std::string& text, int at);
+
+// A name without its digits, half or full width, and without a "_" or "-"
+// they leave at its end: addr01 and addr02, career1_job and career2_job are
+// one series.
+std::string NameSeriesStem(const std::string& name);
 
 // A name attribute made into a label: a "value=" attribute and what follows
 // it up to the next "=" is dropped, then the text is lower-cased.

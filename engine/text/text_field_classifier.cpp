@@ -5,10 +5,16 @@
 #include "engine/base/sjis_text.h"
 #include "engine/core/label_extraction.h"
 #include "engine/text/address_fields.h"
+#include "engine/text/address_parts.h"
+#include "engine/text/asked_formats.h"
 #include "engine/text/birth_fields.h"
+#include "engine/text/box_row.h"
 #include "engine/text/contact_fields.h"
 #include "engine/text/field_codes.h"
+#include "engine/text/form_turn.h"
 #include "engine/text/label_text.h"
+#include "engine/text/other_person_block.h"
+#include "engine/text/repeated_rows.h"
 #include "engine/text/text_completions.h"
 
 namespace kakikomi {
@@ -417,7 +423,10 @@ void BirthDate(RuleRun& r) {
 
 void Age(RuleRun& r) {
   if (!r.Pass0() || r.data.Age < 0 || r.table.AgeDone) return;
-  CutEach(r.label, r.data.AgeLabelWords, Sets(r, kTextAge));
+  // An age word inside a sentence (年齢が追加されます) labels no age box.
+  CutEach(r.label, r.data.AgeLabelWords, [&](const std::string& word) {
+    if (!r.Sentence(word)) r.kind = kTextAge;
+  });
   if (r.kind == kTextAge) return;
   // A box followed by 歳 asks for the age.
   const std::string head = Left(r.Following(), kAgeMarkWindow);
@@ -673,6 +682,20 @@ constexpr void (*kSteps[])(RuleRun&) = {
     // After the rules.
     ConfirmationInTextArea, BirthContinuation, LoginId, LastChances};
 
+// The completion of the control's mode.
+bool CompleteText(int mode, int kind, int index, PageElementTable& table, const CData& data) {
+  switch (mode) {
+    case kModeTextInput:
+      return FillTextInput(kind, index, table, data);
+    case kModeTextArea:
+      return FillTextArea(kind, table.EntryLabel, index, table, data);
+    case kModeEmail:
+      return FillEmail(kind, index, table, data);
+    default:
+      return FillTel(kind, table.EntryLabel, index, table, data);
+  }
+}
+
 }  // namespace
 
 int ClassifyText(const CData& data, PageElementTable& table, int mode, const std::string& label,
@@ -694,9 +717,22 @@ bool FillText(const CData& data, PageElementTable& table, int mode, const std::s
               const std::string& /*tag*/, int index, const std::string& /*name*/) {
   if (!IndexFits(table, mode, index)) return false;
   if (mode == kModeTextInput && !table.TextValue[index].empty()) return true;
+  const int position = FieldPosition(table, mode, index);
+  EnterFormOf(position, table);
+  // Someone else's box is dealt with by leaving it empty.
+  if (BelongsToSomeoneElse(position, false, table, data)) {
+    table.LastFieldCode = kFieldNone;
+    return true;
+  }
 
   AddressReadingAsk reading;
-  const int kind = ClassifyText(data, table, mode, label, index, &reading);
+  int kind = ClassifyText(data, table, mode, label, index, &reading);
+  // Where the rules found nothing, a box labelled for the city (市区町村) or
+  // named for the address (addr01) begins the address; the page's words may
+  // ask for the mobile number in a phone box, or the nickname in a name box.
+  if (kind == kTextUnclassified && mode == kModeTextInput)
+    kind = AddressKindOfUnclassified(table.WorkLabel, table, data);
+  kind = NameKindAsked(PhoneKindAsked(kind, table, data), table, data);
   if (kind < 0) return false;
   if (kind == kTextAddressReading) {
     FillAddressReading(mode, reading, index, table, data);
@@ -711,16 +747,22 @@ bool FillText(const CData& data, PageElementTable& table, int mode, const std::s
   }
   if (kind > kTextHandledAbove) return true;
 
-  switch (mode) {
-    case kModeTextInput:
-      return FillTextInput(kind, index, table, data);
-    case kModeTextArea:
-      return FillTextArea(kind, table.EntryLabel, index, table, data);
-    case kModeEmail:
-      return FillEmail(kind, index, table, data);
-    default:
-      return FillTel(kind, table.EntryLabel, index, table, data);
+  const ItemsReceived before = ItemsBefore(table);
+  std::string& value = FieldValue(table, mode, index);
+  const std::string earlier = value;
+  const bool done = CompleteText(mode, kind, index, table, data);
+  // A row that repeats an item the form received under a name of the same
+  // series (career1_job, career2_job) stays empty; mail confirmations and
+  // address continuations ask again on purpose.
+  if (done && kind != kTextPcMail && kind != kTextMobileMail && kind < kTextAddress) {
+    SettleRow(before, position, FieldName(table, mode, index), value != earlier && !value.empty(),
+              table, [&] {
+                value.clear();
+                for (int k = 1; k <= table.SkipCount; ++k)
+                  FieldValue(table, mode, index + k).clear();
+              });
   }
+  return done;
 }
 
 }  // namespace kakikomi

@@ -39,8 +39,12 @@ TEST_F(DictionaryTest, PrefectureTablesLineUp) {
 TEST_F(DictionaryTest, LastIndexIsEntriesMinusOneExceptForPairs) {
   EXPECT_EQ(data_.SeiMeiPairs.last, 24);
   EXPECT_EQ(data_.SeiMeiPairs.size(), 50u);
-  const WordTable* tables[] = {&data_.NameLabelWords,    &data_.SkipLabelWords, &data_.JobNames,
-                               &data_.MobileMailDomains, &data_.DecadeYears,    &data_.RangeMarks};
+  const WordTable* tables[] = {
+      &data_.NameLabelWords,    &data_.SkipLabelWords,        &data_.JobNames,
+      &data_.MobileMailDomains, &data_.DecadeYears,           &data_.RangeMarks,
+      &data_.OtherPersonWords,  &data_.NoHyphenWords,         &data_.DaytimeReachWords,
+      &data_.BuildingPartWords, &data_.BuildingPartAttrWords, &data_.AddressPartFalseWords,
+      &data_.SexValueWords,     &data_.NickNameAllowedWords,  &data_.SelfWords};
   for (const WordTable* table : tables) EXPECT_EQ(table->last + 1u, table->size());
 }
 

@@ -40,7 +40,9 @@ TEST_F(AddressFieldsTest, PostalCodeInOneOrTwoBoxes) {
       {"shows a hyphen", "tt", 0, 0, "例：123-4567", -1, 20, true, "100-0001", ""},
       {"shows a hyphen, 7-digit box", "tt", 0, 0, "例：123-4567", 7, 20, false, "1000001", ""},
       {"tel boxes joined by a hyphen", "ll", 3, 0, "-", -1, 20, false, "100", "0001"},
-      {"tel box alone", "lt", 3, 0, "例：123-4567", -1, 20, false, "1000001", ""},
+      {"tel box alone", "lt", 3, 0, "（半角数字）", -1, 20, false, "1000001", ""},
+      {"tel box alone, its example hyphenated", "lt", 3, 0, "例：123-4567", -1, 20, false,
+       "100-0001", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,8 +101,12 @@ class AddressWalkTest : public AddressFieldsTest {
 
 TEST_F(AddressWalkTest, OneBoxTakesEverythingStillMissing) {
   Layout("t");
-  Walk(
-      {{"住所", "", 0, true, kAddressWhole, {"〒100-0001東京都千代田区千代田1-1　皇居ハイツ101"}}});
+  Walk({{"住所",
+         "",
+         0,
+         true,
+         kAddressWhole,
+         {"〒100-0001　東京都千代田区千代田1-1　皇居ハイツ101"}}});
   EXPECT_EQ(table_.ZipDone, 1);
   EXPECT_EQ(table_.ToDouHuKenDone, 1);
   EXPECT_EQ(table_.AddressDone[3], 1);
@@ -117,13 +123,13 @@ TEST_F(AddressWalkTest, AfterAFilledPrefectureListTheBoxStartsAtTheCity) {
 TEST_F(AddressWalkTest, BlockNumberBoxTakesItsPartOutOfTheAddressBox) {
   Layout("tt");
   Walk({
-      {"住所", "", 0, true, kAddressWhole, {"〒100-0001東京都千代田区千代田1-1　皇居ハイツ101"}},
+      {"住所", "", 0, true, kAddressWhole, {"〒100-0001　東京都千代田区千代田1-1　皇居ハイツ101"}},
       {"番地",
        "",
        0,
        true,
        kAddressTownOn,
-       {"〒100-0001東京都千代田区千代田", "1-1　皇居ハイツ101"}},
+       {"〒100-0001　東京都千代田区千代田", "1-1　皇居ハイツ101"}},
   });
 }
 
@@ -142,9 +148,9 @@ TEST_F(AddressWalkTest, WithoutABuildingNoBoxEndsInASpace) {
   data_.Building.clear();
   Layout("ttt");
   Walk({
-      {"住所", "", 0, true, kAddressWhole, {"〒100-0001東京都千代田区千代田1-1"}},
-      {"番地", "", 0, true, kAddressTownOn, {"〒100-0001東京都千代田区千代田", "1-1"}},
-      {"建物名", "", 0, false, kAddressTownOn, {"〒100-0001東京都千代田区千代田", "1-1", ""}},
+      {"住所", "", 0, true, kAddressWhole, {"〒100-0001　東京都千代田区千代田1-1"}},
+      {"番地", "", 0, true, kAddressTownOn, {"〒100-0001　東京都千代田区千代田", "1-1"}},
+      {"建物名", "", 0, false, kAddressTownOn, {"〒100-0001　東京都千代田区千代田", "1-1", ""}},
   });
 }
 
@@ -190,7 +196,7 @@ TEST_F(AddressWalkTest, TextAreaTakesTheWholeAddress) {
   Layout("a");
   Labels("住所");
   EXPECT_TRUE(FillAddress(1, 0, S("住所"), 0, table_, data_));
-  EXPECT_EQ(Area(0), "〒100-0001東京都千代田区千代田1-1　皇居ハイツ101");
+  EXPECT_EQ(Area(0), "〒100-0001　東京都千代田区千代田1-1　皇居ハイツ101");
 }
 
 // The page text says 東京 where the profile says 東京都, so the prefecture
@@ -207,7 +213,7 @@ TEST_F(AddressWalkTest, BoxBeforeTheUsersPrefectureListIsThePostalCode) {
       {"room for the hyphen", -1, "<SELECT name=pref><OPTION>北海道<OPTION>東京", "100-0001", 2120},
       {"seven characters", 7, "<SELECT name=pref><OPTION>北海道<OPTION>東京", "1000001", 2120},
       {"a list without the user's prefecture", -1, "<SELECT name=pref><OPTION>北海道",
-       "〒100-0001東京都千代田区千代田1-1　皇居ハイツ101", kAddressWhole},
+       "〒100-0001　東京都千代田区千代田1-1　皇居ハイツ101", kAddressWhole},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

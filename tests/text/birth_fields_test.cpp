@@ -116,6 +116,13 @@ TEST_F(BirthFieldsTest, DateFormatShownAroundTheBox) {
       {"a mail address's hyphen is no hint", "", "e-mailでお知らせ", "1975-04-09"},
       {"メール's long-vowel mark is no hint", "メールで通知", "", "1975-04-09"},
       {"生年月日 itself is no hint", "", "生年月日", "1975-04-09"},
+      // What the page asks in words and letters.
+      {"letters ask for a leading zero", "", "yyyy年mm月dd日形式で", "1975年04月09日"},
+      {"letters with slashes", "yyyy/mm/dd", "", "1975/04/09"},
+      {"the era asked in words", "", "生年月日（和暦）", "昭和50年4月9日"},
+      {"kanji marks with a leading zero", "例：1975年04月09日", "", "1975年04月09日"},
+      {"a hyphen inside a word is no hint", "", "data-birthday属性で変わります", "1975-04-09"},
+      {"the next field's label after the box", "生年月日（例：1975/4/9）", "", "1975-04-09"},
   };
   data_.BirthFormat = 2;  // used where neither text shows a format
   for (const Case& c : cases)

@@ -201,7 +201,18 @@ TEST_F(ContactFieldsTest, PhoneInOneToThreeBoxes) {
        -1,
        false,
        {"03", "1234", "5678"}},
-      {"one tel box never has hyphens",
+      {"one tel box takes the digits alone",
+       "lt",
+       3,
+       0,
+       kPhoneHome,
+       "電話",
+       "（半角数字）",
+       "",
+       -1,
+       false,
+       {"0312345678", "", ""}},
+      {"one tel box takes hyphens where its example shows them",
        "lt",
        3,
        0,
@@ -211,7 +222,7 @@ TEST_F(ContactFieldsTest, PhoneInOneToThreeBoxes) {
        "",
        -1,
        false,
-       {"0312345678", "", ""}},
+       {"03-1234-5678", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,14 +239,20 @@ TEST_F(ContactFieldsTest, PhoneInOneToThreeBoxes) {
   }
 }
 
-TEST_F(ContactFieldsTest, EmptyNumberStillGetsItsHyphens) {
+// A lone "--" is no number anybody writes: a number the profile lacks
+// leaves the box empty, in a text box and a phone input alike.
+TEST_F(ContactFieldsTest, NumberTheProfileLacksStaysEmpty) {
   UserProfile u = TokyoProfile();
   u.Fax1 = u.Fax2 = u.Fax3 = "";
   Derive(u);
-  Layout("t");
-  Labels("FAX");
-  EXPECT_TRUE(FillPhone(0, kPhoneFax, 0, table_, data_));
-  EXPECT_EQ(Text(0), "--");
+  for (const char* layout : {"t", "l"}) {
+    SCOPED_TRACE(layout);
+    Layout(layout);
+    Labels("FAX", "（例：03-1234-5678）");
+    const int mode = *layout == 'l' ? 3 : 0;
+    EXPECT_TRUE(FillPhone(mode, kPhoneFax, 0, table_, data_));
+    EXPECT_EQ(mode == 3 ? Tel(0) : Text(0), "");
+  }
 }
 
 // PC mail taro@example.jp, mobile mail taro.m@docomo.ne.jp.

@@ -48,10 +48,41 @@ TEST(CorpusTextBoxesTest, LabelsOnRealForms) {
       // A postal code box under a heading that ends in 住所 takes the code.
       {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin01", "530"},
       {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin02", "0001"},
-      // The next form's boxes (no submit button between) take nothing out of it.
+      // Each form is filled afresh, with no submit button between; the
+      // address follows the boxes each offers, named for its parts.
       {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "addr01",
        "大阪府大阪市北区梅田1-2-3　ひかりビル5F"},
-      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin11", ""},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin11", "530"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin12", "0001"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "region11", "大阪府"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "addr11",
+       "大阪市北区梅田1-2-3　ひかりビル5F"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "local31", "大阪市北区"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "street31", "梅田1-2-3"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "extended31", "ひかりビル5F"},
+      // A 7-digit box before an address box keeps the whole code.
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "yubin41", "5300001"},
+      {"ajaxzip3__ajaxzip3.github.io__ajaxzip3.html", "addr41",
+       "大阪府大阪市北区梅田1-2-3　ひかりビル5F"},
+      // Boxes labelled only by their placeholders or names take their parts.
+      {"yuzu43025__mailformpro__example.html", "市区町村", "大阪市北区梅田"},
+      {"yuzu43025__mailformpro__example.html", "丁目番地", "1-2-3"},
+      {"yuzu43025__mailformpro__example.html", "建物名", "ひかりビル5F"},
+      // A template's postal code boxes and the two address boxes after its
+      // prefecture list.
+      {"EC-CUBE__ec-cube2__v1.4.7_entry_index.tpl", "zip01", "530"},
+      {"EC-CUBE__ec-cube2__v1.4.7_entry_index.tpl", "zip02", "0001"},
+      {"EC-CUBE__ec-cube2__v1.4.7_entry_index.tpl", "addr01", "大阪市北区梅田"},
+      {"EC-CUBE__ec-cube2__v1.4.7_entry_index.tpl", "addr02", "1-2-3　ひかりビル5F"},
+      // The date in the form each box's tip asks for; a tip that mentions
+      // the age is no age box.
+      {"yuzu43025__mailformpro__birthday.html", "生年月日２", "1985年11月03日"},
+      {"yuzu43025__mailformpro__birthday.html", "生年月日３", "昭和60年11月03日"},
+      {"yuzu43025__mailformpro__birthday.html", "生年月日４", "1985/11/03"},
+      {"yuzu43025__mailformpro__birthday.html", "生年月日５", "1985/11/03"},
+      // One address box: the postal code and the address apart.
+      {"testplanisphere__hotel-example-site__signup.html", "address",
+       "〒530-0001　大阪府大阪市北区梅田1-2-3　ひかりビル5F"},
       // Readings of the address parts, from the postal code table; boxes
       // named like them but labelled otherwise stay empty.
       {"ninton__jquery.jpostal.js__sample_1.html", "address1_kana", "オオサカフ"},
