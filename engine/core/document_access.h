@@ -26,6 +26,10 @@ class FormControl {
   // and size.
   virtual int MaxLength() const = 0;
   virtual int Size() const = 0;
+  // True when the user cannot see the control (display:none,
+  // visibility:hidden, no size, far off the page, or inside a frame that is
+  // so): a fill never writes into it. A model that cannot tell says false.
+  virtual bool Hidden() const { return false; }
   // The place its start tag is marked with in BodyInnerHtmlWithPlaces
   // (place_mark.h); -1 when the model marks no places.
   virtual int Place() const { return -1; }

@@ -33,6 +33,7 @@ class StandaloneControl : public FormControl {
   std::string Value() const override;
   int MaxLength() const override;
   int Size() const override;
+  bool Hidden() const override { return hidden_; }
   int Place() const override { return place_; }
   void PutValue(const std::string& value) override;
   void PutSelectedIndex(int index) override;
@@ -59,6 +60,7 @@ class StandaloneControl : public FormControl {
   StandaloneDocument* document_;
   DomNode* element_;
   int form_index_, element_index_, place_;
+  bool hidden_ = false;  // hidden by the markup (markup_visibility.h)
   bool written_ = false;
   bool value_written_ = false;
   std::string value_;
