@@ -81,6 +81,21 @@ bool ParseStatements(const json& item, ControlStatements* stated, std::string* r
   return true;
 }
 
+// A flag that older extensions leave out: false when absent.
+bool OptionalFlag(const json& object, const char* name, bool* out) {
+  const json* value = Member(object, name);
+  if (!value) return true;
+  if (!value->is_boolean()) return false;
+  *out = value->get<bool>();
+  return true;
+}
+
+// The same for a text.
+bool OptionalText(const json& object, const char* name, std::string* out) {
+  const json* value = Member(object, name);
+  return !value || StringMember(object, name, out);
+}
+
 bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
   if (!item.is_object()) return Fail(reason, "a control is not an object");
   if (!StringMember(item, "tag", &control->tag) || !StringMember(item, "type", &control->type) ||
@@ -92,6 +107,8 @@ bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
   const std::string& tag = control->tag;
   if (tag != "select" && tag != "input" && tag != "textarea" && tag != "other")
     return Fail(reason, "a control has an unknown tag");
+  if (!OptionalFlag(item, "hidden", &control->hidden))
+    return Fail(reason, "a control's hidden flag is not a boolean");
   // An extension older than places sends none: its controls are found by name.
   if (Member(item, "place") && (!IntMember(item, "place", &control->place) || control->place < -1))
     return Fail(reason, "a control's place is not a number");
@@ -141,13 +158,17 @@ std::optional<StartMessage> ParseStart(const json& message, std::string* reason)
   return start;
 }
 
-std::optional<int> ParseLoaded(const json& message, std::string* reason) {
-  int tab = -1;
-  if (!IntMember(message, "tab", &tab) || tab < 0) {
+std::optional<LoadedReport> ParseLoaded(const json& message, std::string* reason) {
+  LoadedReport report;
+  if (!IntMember(message, "tab", &report.tab) || report.tab < 0) {
     Fail(reason, "a page report lacks its tab");
     return std::nullopt;
   }
-  return tab;
+  if (!OptionalText(message, "url", &report.url)) {
+    Fail(reason, "a page report's address is not a text");
+    return std::nullopt;
+  }
+  return report;
 }
 
 std::optional<ActiveTab> ParseActiveTab(const json& result, std::string* reason) {
@@ -193,6 +214,10 @@ std::optional<FrameSnapshot> ParseSnapshot(const json& result, std::string* reas
     return std::nullopt;
   }
   snapshot.token = token->get<long long>();
+  if (!OptionalText(result, "url", &snapshot.url)) {
+    Fail(reason, "a snapshot's address is not a text");
+    return std::nullopt;
+  }
   for (const json& form : *forms)
     if (!ParseControls(form, &snapshot.forms.emplace_back(), reason)) return std::nullopt;
   if (const json* unowned = Member(result, "unowned"))
@@ -208,7 +233,8 @@ std::optional<FrameSnapshot> ParseSnapshot(const json& result, std::string* reas
   for (const json& item : *frames) {
     FrameRef frame;
     const json* browser = Member(item, "browser");
-    if (!browser || !browser->is_boolean() || !FrameIdMember(item, "frameId", &frame.frame_id)) {
+    if (!browser || !browser->is_boolean() || !FrameIdMember(item, "frameId", &frame.frame_id) ||
+        !OptionalFlag(item, "hidden", &frame.hidden)) {
       Fail(reason, "an embedded object lacks its browser flag or frame id");
       return std::nullopt;
     }

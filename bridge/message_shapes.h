@@ -29,6 +29,7 @@ struct ControlInfo {
   int max_length = -1;
   int size = 0;
   ControlStatements stated;  // UTF-8 here
+  bool hidden = false;  // the user cannot see it (optional in the message)
   // Its number among the body's input, select and textarea elements in tree
   // order (engine/dom/control_places.h); -1 when it stands outside the body.
   int place = -1;
@@ -39,11 +40,13 @@ struct ControlInfo {
 struct FrameRef {
   bool browser = false;
   FrameId frame_id = -1;
+  bool hidden = false;  // the frame element does not show (optional)
 };
 
 // Everything the engine reads from one document, taken at once.
 struct FrameSnapshot {
   std::string ready_state;
+  std::string url;      // the document's address; empty when not given
   long long token = 0;  // names the snapshot in later writes
   std::vector<std::vector<ControlInfo>> forms;
   std::vector<ControlInfo> unowned;  // the listed controls no form owns, in tree order
@@ -69,8 +72,12 @@ std::optional<std::string> ReplyProblem(const nlohmann::json& message);
 
 std::optional<StartMessage> ParseStart(const nlohmann::json& message, std::string* reason);
 // Sent through the relay host when a tab's top-level page has finished
-// loading: {"type": "loaded", "tab": 12}. Returns the tab.
-std::optional<int> ParseLoaded(const nlohmann::json& message, std::string* reason);
+// loading: {"type": "loaded", "tab": 12, "url": "https://..."}.
+struct LoadedReport {
+  int tab = -1;
+  std::string url;  // the page's address; empty when not given
+};
+std::optional<LoadedReport> ParseLoaded(const nlohmann::json& message, std::string* reason);
 std::optional<ActiveTab> ParseActiveTab(const nlohmann::json& result, std::string* reason);
 std::optional<TabState> ParseTab(const nlohmann::json& result, std::string* reason);
 std::optional<std::string> ParseReadyState(const nlohmann::json& result, std::string* reason);

@@ -45,6 +45,10 @@ bool NativeHostChannel::ReceiveOne(int timeout_ms) {
   }
 }
 
+bool NativeHostChannel::Notify(const json& message) {
+  return !stream_.closed() && stream_.Write(message);
+}
+
 BrowserChannel::Reply NativeHostChannel::Call(json request) {
   if (stream_.closed()) return {false, json(), kErrorClosed};
   const long long id = next_id_++;

@@ -63,6 +63,32 @@
     put('inputMode', text('inputmode'));
     if (element.hasAttribute('readonly')) stated.readOnly = true;
     return stated;
+  // Whether the user can see `element`: it has a box of some size, is not
+  // made invisible or transparent (itself or through an ancestor), and does
+  // not lie where scrolling never reaches: before the page's start, or past
+  // its end where the page clips. A page can read back whatever is written
+  // into a control, so profile data goes only where it shows.
+  function shows(element) {
+    if (typeof element.checkVisibility === 'function' && !element.checkVisibility({
+      checkOpacity: true, opacityProperty: true, checkVisibilityCSS: true, visibilityProperty: true,
+    })) return false;
+    if (getComputedStyle(element).visibility !== 'visible') return false;
+    const box = element.getBoundingClientRect();
+    if (box.width <= 1 || box.height <= 1) return false;
+    const root = document.documentElement;
+    const left = box.left + window.scrollX;
+    const top = box.top + window.scrollY;
+    if (left + box.width <= 0 || top + box.height <= 0) return false;
+    return left < Math.max(root.scrollWidth, window.innerWidth) &&
+      top < Math.max(root.scrollHeight, window.innerHeight);
+  }
+
+  // Radio buttons and check boxes are often hidden themselves, their label
+  // drawn as the button: one label that shows is enough.
+  function controlShows(element) {
+    if (shows(element)) return true;
+    if (element.localName !== 'input' || (element.type !== 'radio' && element.type !== 'checkbox')) return false;
+    return Array.from(element.labels || []).some(shows);
   }
 
   function controlOf(element, places) {
@@ -84,6 +110,7 @@
     }
     const stated = statementsOf(element);
     if (Object.keys(stated).length > 0) control.stated = stated;
+    if (!controlShows(element)) control.hidden = true;
     return control;
   }
 
@@ -118,8 +145,14 @@
     const objects = [];
     for (const element of document.querySelectorAll('iframe, frame, object, embed')) {
       const tag = element.localName;
-      if (tag === 'iframe' || tag === 'frame') objects.push({ browser: true, index: frameIndexOf(element) });
-      else objects.push({ browser: false, index: -1 });
+      if (tag === 'iframe' || tag === 'frame') {
+        const frame = { browser: true, index: frameIndexOf(element) };
+        // Nothing inside a frame that does not show shows either.
+        if (!shows(element)) frame.hidden = true;
+        objects.push(frame);
+      } else {
+        objects.push({ browser: false, index: -1 });
+      }
     }
     return objects;
   }
@@ -177,6 +210,7 @@
     while (snapshots.size > kKeptSnapshots) snapshots.delete(snapshots.keys().next().value);
     return {
       readyState: document.readyState,
+      url: location.href,
       token,
       forms,
       unowned,

@@ -22,6 +22,7 @@
 #include "bridge/message_shapes.h"
 #include "bridge/native_host_channel.h"
 #include "engine/base/host.h"
+#include "engine/data/auto_input_sites.h"
 #include "hook/desktop_session.h"
 #include "quick/hayate_dlg.h"
 #include "quick/quick_input.h"
@@ -129,7 +130,14 @@ int main(int argc, char** argv) {
   QtHost host;
   ScopedHost host_scope(&host);
   bridge::LiveDocumentView view(&channel);
-  quick::RunQuickInput(&view, AskWithDialog);
+  const int slot = quick::RunQuickInput(&view, AskWithDialog);
   application.reset();
+  // The user filled this site by hand: automatic input may fill it from
+  // now on. Only the site list is written; the profiles stay untouched.
+  if (slot >= 0) AutoInputSites::Add(SiteOfUrl(view.TopUrl()));
+  // The last word tells the extension the run ended as meant, or why not.
+  nlohmann::json end = {{"type", "end"}};
+  if (slot == quick::kNoProfile) end["error"] = quick::kNoProfileMessage;
+  channel.Notify(end);
   return 0;
 }

@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace kakikomi::app {
 
+class AutoInputSitesSection;
+
 class CAppSettingDlg : public QDialog {
  public:
   explicit CAppSettingDlg(AppSettingLogic* logic, QWidget* parent = nullptr);
@@ -39,6 +41,7 @@ class CAppSettingDlg : public QDialog {
   QCheckBox* user_change_ = nullptr;             // 1019
   QRadioButton* drag_drop_ = nullptr;            // 1020
   QRadioButton* click_click_ = nullptr;          // 1021
+  AutoInputSitesSection* sites_ = nullptr;
 };
 
 }  // namespace kakikomi::app

@@ -60,6 +60,9 @@ class AppSettingLogic {
         registrar_(std::move(registrar)),
         click_and_click_usable_(click_and_click_usable) {}
 
+  // The settings the dialog's sections edit.
+  CMainData* main() const { return main_; }
+
   // The controls as the dialog opens: the method in use, not only the one stored.
   AppSettingChoices Current() const;
   bool ClickAndClickUsable() const { return click_and_click_usable_; }

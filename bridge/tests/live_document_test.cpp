@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "bridge/tests/fake_browser.h"
 #include "engine/base/clock.h"
 #include "engine/base/sjis_text.h"
@@ -113,6 +115,59 @@ TEST_F(LiveDocumentTest, AFirstLookFromTheLoadReportSavesTheTabAndSnapshotReques
     ASSERT_EQ(browser_.writes.size(), 1u) << one.snapshot.dump();
     EXPECT_EQ(browser_.writes[0]["token"], 7);
   }
+}
+
+// Password boxes are written whatever their label, so they show what the
+// live model keeps from the page: a box the extension saw hidden, and every
+// box of a frame whose element does not show, get nothing.
+TEST_F(LiveDocumentTest, ControlsTheUserCannotSeeGetNothing) {
+  const json pw = R"(<body><form>パスワード<input type="password" name="pw" /></form></body>)";
+  const json two =
+      R"(<body><form>パスワード<input type="password" name="a" /><input type="password" name="b" /></form></body>)";
+  json hidden = Control("input", "password", "b");
+  hidden["hidden"] = true;
+  json hidden_frame = Child(1);
+  hidden_frame["hidden"] = true;
+  browser_.frames[0].snapshot =
+      Snapshot({{Control("input", "password", "a"), hidden}}, {hidden_frame, Child(2)}, two);
+  browser_.frames[1].snapshot = Snapshot({{Control("input", "password", "pw")}}, json::array(), pw);
+  browser_.frames[2].snapshot = Snapshot({{Control("input", "password", "pw")}}, json::array(), pw);
+  data_.LoginPassword = "secret";
+  RunMain();
+  std::map<FrameId, std::vector<int>> written;
+  for (const json& request : browser_.writes)
+    for (const json& write : request["writes"])
+      written[request["frame"]].push_back(write["control"]);
+  EXPECT_EQ(written, (std::map<FrameId, std::vector<int>>{{0, {0}}, {2, {0}}}));
+}
+
+// Automatic input fills a page only where the user chose its site: the
+// filter sees the top document's own address, and a page it refuses is,
+// frames and all, a page without forms.
+TEST_F(LiveDocumentTest, APageFilterDecidesByTheTopDocumentsAddress) {
+  AddFrame(0, {Child(1)});
+  AddFrame(1);
+  browser_.frames[0].snapshot["url"] = "https://shop.example/entry";
+  data_.NameKanji = Sjis("山田　花子");
+  std::vector<std::string> asked;
+  for (bool allow : {false, true}) {
+    browser_.requests.clear();
+    browser_.writes.clear();
+    LiveDocumentView view(&browser_);
+    view.SetPageFilter([&](const std::string& url) {
+      asked.push_back(url);
+      return allow;
+    });
+    CFormInputEng::Main(&view, &data_);
+    EXPECT_EQ(view.TopUrl(), "https://shop.example/entry");
+    EXPECT_EQ(browser_.CountOf("snapshot", 1), allow ? 1 : 0) << allow;
+  }
+  ASSERT_FALSE(asked.empty());
+  for (const std::string& url : asked) EXPECT_EQ(url, "https://shop.example/entry");
+  // Without a filter (a fill by hand) the page is filled as before.
+  browser_.requests.clear();
+  RunMain();
+  EXPECT_EQ(browser_.CountOf("snapshot", 1), 1);
 }
 
 TEST_F(LiveDocumentTest, AFrameThatNeverLoadsEndsTheFillWithinAboutAMinute) {

@@ -47,6 +47,10 @@ class FormControl {
   // Read only where the rules find nothing, so a model may work it out on
   // first use.
   virtual ControlStatements Statements() const = 0;
+  // True when the user cannot see the control (display:none,
+  // visibility:hidden, no size, far off the page, or inside a frame that is
+  // so): a fill never writes into it. A model that cannot tell says false.
+  virtual bool Hidden() const { return false; }
   // The place its start tag is marked with in BodyInnerHtmlWithPlaces
   // (place_mark.h); -1 when the model marks no places.
   virtual int Place() const { return -1; }

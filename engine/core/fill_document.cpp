@@ -14,11 +14,14 @@ namespace kakikomi {
 namespace {
 
 // Runs `write` for each stored element of a kind, from index 0 while a
-// reference is stored and the index is within the kind's limit.
+// reference is stored and the index is within the kind's limit. Profile
+// data never goes where the user cannot see it: a page could read it back
+// from a hidden box without anyone noticing.
 template <typename F>
 void EachElement(const std::vector<FormControl*>& elements, int limit, F&& write) {
   const int end = std::min<int>(limit, static_cast<int>(elements.size()));
-  for (int i = 0; i < end && elements[i]; ++i) write(*elements[i], i);
+  for (int i = 0; i < end && elements[i]; ++i)
+    if (!elements[i]->Hidden()) write(*elements[i], i);
 }
 
 }  // namespace

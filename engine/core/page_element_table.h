@@ -211,8 +211,9 @@ struct PageElementTable {
   void ResetFormState();
 
   // Fills the table from `document`: controls in form order, then those no
-  // form owns, within the limits of `data`; their attributes; and the body
-  // HTML with its place marks as PageText.
+  // form owns, within the limits of `data`, laid out in page order where
+  // every control has its place; their attributes; and the body HTML with
+  // its place marks as PageText.
   void Collect(const CData& data, std::shared_ptr<HtmlDocument> document);
 
   // Count of the kind behind a MatchCursorKind.

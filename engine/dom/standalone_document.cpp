@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/base/sjis_text.h"
 #include "engine/dom/choice_captions.h"
@@ -15,6 +16,7 @@
 #include "engine/dom/form_association.h"
 #include "engine/dom/html_decoding.h"
 #include "engine/dom/html_tree.h"
+#include "engine/dom/markup_visibility.h"
 
 namespace kakikomi {
 namespace {
@@ -349,12 +351,14 @@ std::shared_ptr<StandaloneDocument> StandaloneDocument::ParseDecoded(DecodedPage
   std::vector<DomNode*> unowned;
   const std::vector<FormListing> listings = ListForms(parsed, &unowned);
   document->tree_ = std::move(parsed.document);
+  const std::unordered_set<const DomNode*> hidden = HiddenByMarkup(*document->tree_);
   if (const DomNode* body = document->body()) document->places_ = PlaceControls(*body);
   auto add = [&](StandaloneForm& form, DomNode* element, int form_index) {
     auto place = document->places_.find(element);
     form.controls_.push_back(
         std::make_unique<StandaloneControl>(document.get(), element, form_index, form.Length(),
                                             place == document->places_.end() ? -1 : place->second));
+    form.controls_.back()->hidden_ = hidden.count(element) > 0;
     document->controls_[element] = form.controls_.back().get();
   };
   for (size_t f = 0; f < listings.size(); ++f) {

@@ -35,6 +35,7 @@ class StandaloneControl : public FormControl {
   int MaxLength() const override;
   int Size() const override;
   ControlStatements Statements() const override;
+  bool Hidden() const override { return hidden_; }
   int Place() const override { return place_; }
   void PutValue(const std::string& value) override;
   void PutSelectedIndex(int index) override;
@@ -61,6 +62,7 @@ class StandaloneControl : public FormControl {
   StandaloneDocument* document_;
   DomNode* element_;
   int form_index_, element_index_, place_;
+  bool hidden_ = false;  // hidden by the markup (markup_visibility.h)
   bool written_ = false;
   bool value_written_ = false;
   std::string value_;

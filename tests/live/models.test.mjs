@@ -1,6 +1,7 @@
 // Both document models must see the same page: the element table and the
 // annotated page text built from a live tab equal those the stand-alone
-// model builds from the same files. Besides this folder's pages and the page
+// model builds from the same files, and every control the file's markup
+// hides the live tab reports hidden too. Besides this folder's pages and the page
 // tests' fixtures, the shared corpus of real entry forms is compared when it
 // is there, each page served with the charset its <meta> declares, as the
 // site's own server would have sent it. A page that declares none is sent
@@ -95,6 +96,15 @@ for (const name of pages) {
         .filter((document, slot) => slot === 0 || document.forms > 0 || document.controls.length > 0)
         .map(({ forms, controls, pageText }) => ({ forms, controls, pageText }));
       assert.deepEqual(seen(fromTab), seen(fromFile));
+      // The browser knows more of what does not show (style sheets, layout)
+      // than the markup tells; what the markup hides, it hides too.
+      const hidden = (report) => report
+        .filter((document, slot) => slot === 0 || document.forms > 0)
+        .map((document) => document.hidden.map(([f, e]) => `${f}/${e}`));
+      const tabHidden = hidden(fromTab);
+      hidden(fromFile).forEach((controls, d) => {
+        for (const control of controls) assert.ok(tabHidden[d].includes(control), `document ${d}, control ${control}`);
+      });
     } finally {
       await page.close();
     }

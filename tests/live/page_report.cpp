@@ -124,9 +124,15 @@ json Report(DocumentView& view) {
       }
       controls.push_back(control);
     }
+    // The controls the user cannot see, as [form, element].
+    json hidden = json::array();
+    for (int f = 0; f < document->FormCount(); ++f)
+      for (int e = 0; e < document->Form(f)->Length(); ++e)
+        if (document->Form(f)->Item(e)->Hidden()) hidden.push_back({f, e});
     const std::string body = table->PageText;
     documents.push_back({{"forms", document->FormCount()},
                          {"controls", controls},
+                         {"hidden", hidden},
                          {"bodyHtml", SjisToUtf8(body)},
                          {"pageText", SjisToUtf8(AnnotatePageText(body, *table, *data))}});
   }
