@@ -56,7 +56,8 @@ LiveControl::LiveControl(LiveDocument* document, int position, const ControlInfo
       max_length_(info.max_length),
       size_(info.size),
       place_(info.place),
-      stated_(info.stated) {}
+      stated_(info.stated),
+      hidden_(info.hidden || document->hidden()) {}
 
 ControlStatements LiveControl::Statements() const {
   ControlStatements stated = stated_;
@@ -66,7 +67,6 @@ ControlStatements LiveControl::Statements() const {
     *text = Utf8ToSjis(*text);
   return stated;
 }
-      hidden_(info.hidden || document->hidden()) {}
 
 void LiveControl::PutValue(const std::string& value) {
   if (tag_ != ControlTag::kInput && tag_ != ControlTag::kTextArea) return;

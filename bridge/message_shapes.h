@@ -29,7 +29,7 @@ struct ControlInfo {
   int max_length = -1;
   int size = 0;
   ControlStatements stated;  // UTF-8 here
-  bool hidden = false;  // the user cannot see it (optional in the message)
+  bool hidden = false;       // the user cannot see it (optional in the message)
   // Its number among the body's input, select and textarea elements in tree
   // order (engine/dom/control_places.h); -1 when it stands outside the body.
   int place = -1;

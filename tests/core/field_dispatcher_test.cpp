@@ -401,7 +401,8 @@ TEST_F(FillDocumentTest, HiddenControlsOfEveryKindReceiveNothing) {
     if (call.filler == 't') {
       if (call.mode == 0) t.TextValue[call.index] = "v";
       if (call.mode == 1) t.TextAreaValue[call.index] = "v";
-      if (call.mode == 2) t.EmailValue[call.index] = "v";
+      if (call.mode == 2)
+        t.EmailValue[call.index] = "v@example.jp";  // a mail box takes only an address
       if (call.mode == 3) t.TelValue[call.index] = "v";
     }
     return true;
