@@ -63,6 +63,8 @@
     put('inputMode', text('inputmode'));
     if (element.hasAttribute('readonly')) stated.readOnly = true;
     return stated;
+  }
+
   // Whether the user can see `element`: it has a box of some size, is not
   // made invisible or transparent (itself or through an ancestor), and does
   // not lie where scrolling never reaches: before the page's start, or past
