@@ -108,11 +108,11 @@
       if (tag === 'textarea') control.maxLength = element.maxLength;
     } else {
       control.tag = 'other';
-      return control;
     }
+    if (!controlShows(element)) control.hidden = true;
+    if (control.tag === 'other') return control;
     const stated = statementsOf(element);
     if (Object.keys(stated).length > 0) control.stated = stated;
-    if (!controlShows(element)) control.hidden = true;
     return control;
   }
 
