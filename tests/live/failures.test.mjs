@@ -201,8 +201,11 @@ describe('notifications', () => {
       // the flag it keeps for the session and the browser's own list tell.
       await live.waitFor('the relay notice', 10000, () => browser.worker.evaluate(async () =>
         (await chrome.storage.session.get('relayNoticeShown')).relayNoticeShown === true));
-      const shown = await browser.worker.evaluate(async () => Object.keys(await chrome.notifications.getAll()).length);
-      assert.equal(shown, 1);
+      // The flag is stored just before the notice is created: wait for it.
+      const shownCount = () => browser.worker.evaluate(async () =>
+        Object.keys(await chrome.notifications.getAll()).length);
+      await live.waitFor('the relay notice to show', 10000, async () => (await shownCount()) > 0);
+      assert.equal(await shownCount(), 1);
     } finally {
       await browser.close();
     }
