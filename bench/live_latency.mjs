@@ -96,6 +96,7 @@ async function measureAutoInput(home, mode) {
   let client;
   if (mode === 'fill') {
     live.storeAutoInput(home, true);
+    live.storeSites(home, [new URL(server.url('')).origin]);  // a site the user chose
     program = await live.startMainProgram({ home, runtimeDir, configDir });
   } else {
     client = live.startClient({ home, runtimeDir, env: { HAKOBUNE_CLIENT_MODE: mode } });

@@ -41,6 +41,11 @@ BrowserChannel::Reply LiveSession::Call(json request, FrameId frame) {
   return reply;
 }
 
+bool LiveSession::TopPageAllowed(const std::string& url) {
+  top_url_ = url;
+  return !filter_ || filter_(url);
+}
+
 LiveControl::LiveControl(LiveDocument* document, int position, const ControlInfo& info)
     : document_(document),
       position_(position),
@@ -50,7 +55,18 @@ LiveControl::LiveControl(LiveDocument* document, int position, const ControlInfo
       value_(Utf8ToSjis(info.value)),
       max_length_(info.max_length),
       size_(info.size),
-      place_(info.place) {}
+      place_(info.place),
+      stated_(info.stated),
+      hidden_(info.hidden || document->hidden()) {}
+
+ControlStatements LiveControl::Statements() const {
+  ControlStatements stated = stated_;
+  for (std::string* text :
+       {&stated.label, &stated.aria_label, &stated.labelled_by, &stated.placeholder, &stated.title,
+        &stated.autocomplete, &stated.class_names, &stated.pattern, &stated.input_mode})
+    *text = Utf8ToSjis(*text);
+  return stated;
+}
 
 void LiveControl::PutValue(const std::string& value) {
   if (tag_ != ControlTag::kInput && tag_ != ControlTag::kTextArea) return;
@@ -72,8 +88,8 @@ FormControl* LiveForm::Item(int index) {
   return controls_[index].get();
 }
 
-LiveDocument::LiveDocument(std::shared_ptr<LiveSession> session, FrameId frame)
-    : session_(std::move(session)), frame_(frame) {}
+LiveDocument::LiveDocument(std::shared_ptr<LiveSession> session, FrameId frame, bool hidden)
+    : session_(std::move(session)), frame_(frame), hidden_(hidden) {}
 
 LiveDocument::~LiveDocument() {
   try {
@@ -114,6 +130,15 @@ bool LiveDocument::Adopt(const json& result) {
   if (!snapshot_) {
     LogReason("frame " + std::to_string(frame_) + ": " + reason);
     return false;
+  }
+  if (frame_ == kTopFrame && !session_->TopPageAllowed(snapshot_->url)) {
+    // A page of a site the user has not chosen: to the engine it is a page
+    // without forms or frames, so nothing of it is filled.
+    Trace("the page is not on a site chosen for automatic input");
+    snapshot_->forms.clear();
+    snapshot_->unowned.clear();
+    snapshot_->body.reset();
+    snapshot_->frames.clear();
   }
   // Writes name a control by its position in the page's list: the forms'
   // controls, then those no form owns.
@@ -189,7 +214,8 @@ std::vector<EmbeddedObject> LiveDocument::EmbeddedObjects() {
     // The top frame can never be a child; an id naming it is a damaged
     // answer, not a frame.
     if (frame.browser && frame.frame_id > kTopFrame)
-      object.document = std::make_shared<LiveDocument>(session_, frame.frame_id);
+      object.document =
+          std::make_shared<LiveDocument>(session_, frame.frame_id, hidden_ || frame.hidden);
   }
   return objects;
 }

@@ -5,6 +5,7 @@
 // and sent back in batches when the document is released (or flushed).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,6 +24,9 @@ namespace kakikomi::bridge {
 // again so that the engine's polls stay short.
 class LiveSession {
  public:
+  // Decides by the top document's address whether its page may be filled.
+  using PageFilter = std::function<bool(const std::string& url)>;
+
   explicit LiveSession(BrowserChannel* channel) : channel_(channel) {}
   // A request to `frame` (-1: the tab itself); failed at once for a frame
   // that has stopped answering.
@@ -32,8 +36,15 @@ class LiveSession {
   // gone and nothing more can be asked.
   bool closed() const { return closed_; }
 
+  void SetPageFilter(PageFilter filter) { filter_ = std::move(filter); }
+  // Notes the top document's address; false when the filter refuses it.
+  bool TopPageAllowed(const std::string& url);
+  const std::string& top_url() const { return top_url_; }
+
  private:
   BrowserChannel* channel_;
+  PageFilter filter_;
+  std::string top_url_;
   std::set<FrameId> unresponsive_;
   bool closed_ = false;
 };
@@ -49,6 +60,8 @@ class LiveControl : public FormControl {
   std::string Value() const override { return value_; }
   int MaxLength() const override { return max_length_; }
   int Size() const override { return size_; }
+  ControlStatements Statements() const override;
+  bool Hidden() const override { return hidden_; }
   int Place() const override { return place_; }
   void PutValue(const std::string& value) override;
   void PutSelectedIndex(int index) override;
@@ -60,6 +73,8 @@ class LiveControl : public FormControl {
   ControlTag tag_;
   std::string type_, name_, value_;  // CP932
   int max_length_, size_, place_;
+  ControlStatements stated_;  // UTF-8, converted when asked for
+  bool hidden_;
 };
 
 class LiveForm : public HtmlForm {
@@ -74,7 +89,9 @@ class LiveForm : public HtmlForm {
 
 class LiveDocument : public HtmlDocument {
  public:
-  LiveDocument(std::shared_ptr<LiveSession> session, FrameId frame);
+  // `hidden`: the frame element that holds this document does not show, so
+  // neither does anything in it.
+  LiveDocument(std::shared_ptr<LiveSession> session, FrameId frame, bool hidden = false);
   ~LiveDocument() override;
 
   std::string ReadyState() override;
@@ -98,6 +115,7 @@ class LiveDocument : public HtmlDocument {
   FrameId frame() const { return frame_; }
   // The token of the snapshot the engine read; 0 before there is one.
   long long token() const { return snapshot_ ? snapshot_->token : 0; }
+  bool hidden() const { return hidden_; }
 
  private:
   // Takes the snapshot on first use; false when the frame gave none.
@@ -107,6 +125,7 @@ class LiveDocument : public HtmlDocument {
 
   std::shared_ptr<LiveSession> session_;
   FrameId frame_;
+  bool hidden_;
   bool asked_ = false;
   std::optional<FrameSnapshot> snapshot_;
   std::vector<std::unique_ptr<LiveForm>> forms_;
@@ -134,6 +153,13 @@ class LiveDocumentView : public DocumentView {
   int BrowserReadyState() override;
   std::shared_ptr<HtmlDocument> BrowserDocument() override;
   bool Gone() override { return session_->closed(); }
+
+  // Fills only a page whose top document's address `filter` accepts; the
+  // address is checked on the document itself, so a tab that has moved on
+  // to another site since its report is not filled.
+  void SetPageFilter(LiveSession::PageFilter filter) { session_->SetPageFilter(std::move(filter)); }
+  // The address of the top document the fill read; empty before.
+  const std::string& TopUrl() const { return session_->top_url(); }
 
  private:
   std::shared_ptr<LiveSession> session_;

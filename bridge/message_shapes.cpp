@@ -65,6 +65,49 @@ bool KeyMember(const json& item, ControlKey* key) {
   return IntMember(*k, "place", &key->place) && key->place >= 0;
 }
 
+// What the page states about a control: an optional object that names only
+// what the page states.
+bool ParseStatements(const json& item, ControlStatements* stated, std::string* reason) {
+  const json* object = Member(item, "stated");
+  if (!object) return true;
+  if (!object->is_object()) return Fail(reason, "a control's statements are not an object");
+  const std::pair<const char*, std::string ControlStatements::*> texts[] = {
+      {"label", &ControlStatements::label},
+      {"ariaLabel", &ControlStatements::aria_label},
+      {"labelledBy", &ControlStatements::labelled_by},
+      {"placeholder", &ControlStatements::placeholder},
+      {"title", &ControlStatements::title},
+      {"autocomplete", &ControlStatements::autocomplete},
+      {"className", &ControlStatements::class_names},
+      {"pattern", &ControlStatements::pattern},
+      {"inputMode", &ControlStatements::input_mode},
+  };
+  for (const auto& [name, member] : texts) {
+    if (Member(*object, name) && !StringMember(*object, name, &(stated->*member)))
+      return Fail(reason, std::string("a control's ") + name + " is not a text");
+  }
+  if (const json* read_only = Member(*object, "readOnly")) {
+    if (!read_only->is_boolean()) return Fail(reason, "a control's readOnly is not a flag");
+    stated->read_only = read_only->get<bool>();
+  }
+  return true;
+}
+
+// A flag that older extensions leave out: false when absent.
+bool OptionalFlag(const json& object, const char* name, bool* out) {
+  const json* value = Member(object, name);
+  if (!value) return true;
+  if (!value->is_boolean()) return false;
+  *out = value->get<bool>();
+  return true;
+}
+
+// The same for a text.
+bool OptionalText(const json& object, const char* name, std::string* out) {
+  const json* value = Member(object, name);
+  return !value || StringMember(object, name, out);
+}
+
 bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
   if (!item.is_object()) return Fail(reason, "a control is not an object");
   if (!StringMember(item, "tag", &control->tag) || !StringMember(item, "type", &control->type) ||
@@ -76,10 +119,12 @@ bool ParseControl(const json& item, ControlInfo* control, std::string* reason) {
   const std::string& tag = control->tag;
   if (tag != "select" && tag != "input" && tag != "textarea" && tag != "other")
     return Fail(reason, "a control has an unknown tag");
+  if (!OptionalFlag(item, "hidden", &control->hidden))
+    return Fail(reason, "a control's hidden flag is not a boolean");
   // An extension older than places sends none: its controls are found by name.
   if (Member(item, "place") && (!IntMember(item, "place", &control->place) || control->place < -1))
     return Fail(reason, "a control's place is not a number");
-  return true;
+  return ParseStatements(item, &control->stated, reason);
 }
 
 bool ParseControls(const json& list, std::vector<ControlInfo>* controls, std::string* reason) {
@@ -158,13 +203,17 @@ std::optional<LearnMessage> ParseLearn(const json& message, std::string* reason)
   return learn;
 }
 
-std::optional<int> ParseLoaded(const json& message, std::string* reason) {
-  int tab = -1;
-  if (!IntMember(message, "tab", &tab) || tab < 0) {
+std::optional<LoadedReport> ParseLoaded(const json& message, std::string* reason) {
+  LoadedReport report;
+  if (!IntMember(message, "tab", &report.tab) || report.tab < 0) {
     Fail(reason, "a page report lacks its tab");
     return std::nullopt;
   }
-  return tab;
+  if (!OptionalText(message, "url", &report.url)) {
+    Fail(reason, "a page report's address is not a text");
+    return std::nullopt;
+  }
+  return report;
 }
 
 std::optional<ActiveTab> ParseActiveTab(const json& result, std::string* reason) {
@@ -210,9 +259,10 @@ std::optional<FrameSnapshot> ParseSnapshot(const json& result, std::string* reas
     return std::nullopt;
   }
   snapshot.token = token->get<long long>();
-  // The address came later than the rest: an extension without it gives none.
-  if (const json* url = Member(result, "url"); url && url->is_string())
-    snapshot.url = url->get<std::string>();
+  if (!OptionalText(result, "url", &snapshot.url)) {
+    Fail(reason, "a snapshot's address is not a text");
+    return std::nullopt;
+  }
   for (const json& form : *forms)
     if (!ParseControls(form, &snapshot.forms.emplace_back(), reason)) return std::nullopt;
   if (const json* unowned = Member(result, "unowned"))
@@ -228,7 +278,8 @@ std::optional<FrameSnapshot> ParseSnapshot(const json& result, std::string* reas
   for (const json& item : *frames) {
     FrameRef frame;
     const json* browser = Member(item, "browser");
-    if (!browser || !browser->is_boolean() || !FrameIdMember(item, "frameId", &frame.frame_id)) {
+    if (!browser || !browser->is_boolean() || !FrameIdMember(item, "frameId", &frame.frame_id) ||
+        !OptionalFlag(item, "hidden", &frame.hidden)) {
       Fail(reason, "an embedded object lacks its browser flag or frame id");
       return std::nullopt;
     }

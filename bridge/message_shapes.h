@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/bridge_shared.h"
+#include "engine/core/document_access.h"
 #include "engine/data/correction_learning.h"
 #include "engine/dom/dom_node.h"
 
@@ -28,6 +29,8 @@ struct ControlInfo {
   std::string type, name, value;
   int max_length = -1;
   int size = 0;
+  ControlStatements stated;  // UTF-8 here
+  bool hidden = false;       // the user cannot see it (optional in the message)
   // Its number among the body's input, select and textarea elements in tree
   // order (engine/dom/control_places.h); -1 when it stands outside the body.
   int place = -1;
@@ -38,13 +41,14 @@ struct ControlInfo {
 struct FrameRef {
   bool browser = false;
   FrameId frame_id = -1;
+  bool hidden = false;  // the frame element does not show (optional)
 };
 
 // Everything the engine reads from one document, taken at once.
 struct FrameSnapshot {
   std::string ready_state;
-  long long token = 0;  // names the snapshot in later writes
   std::string url;      // the document's address; empty when not given
+  long long token = 0;  // names the snapshot in later writes
   std::vector<std::vector<ControlInfo>> forms;
   std::vector<ControlInfo> unowned;  // the listed controls no form owns, in tree order
   std::unique_ptr<DomNode> body;     // null when the document has no body (see body_markup.h)
@@ -82,9 +86,14 @@ struct LearnMessage {
 inline constexpr size_t kMaxLearnedBoxes = 2000;
 inline constexpr size_t kMaxLearnedText = 4096;
 std::optional<LearnMessage> ParseLearn(const nlohmann::json& message, std::string* reason);
+
 // Sent through the relay host when a tab's top-level page has finished
-// loading: {"type": "loaded", "tab": 12}. Returns the tab.
-std::optional<int> ParseLoaded(const nlohmann::json& message, std::string* reason);
+// loading: {"type": "loaded", "tab": 12, "url": "https://..."}.
+struct LoadedReport {
+  int tab = -1;
+  std::string url;  // the page's address; empty when not given
+};
+std::optional<LoadedReport> ParseLoaded(const nlohmann::json& message, std::string* reason);
 std::optional<ActiveTab> ParseActiveTab(const nlohmann::json& result, std::string* reason);
 std::optional<TabState> ParseTab(const nlohmann::json& result, std::string* reason);
 std::optional<std::string> ParseReadyState(const nlohmann::json& result, std::string* reason);

@@ -16,6 +16,8 @@ class NativeHostChannel : public BrowserChannel {
   NativeHostChannel(int in_fd, int out_fd, int reply_timeout_ms = kReplyTimeoutMilliseconds);
 
   Reply Call(nlohmann::json request) override;
+  // Sends a message that wants no answer (it carries no id); false when it
+  // could not be sent.
   bool Notify(const nlohmann::json& message) override;
 
   // Reads until a message has been dispatched, the time is up or the

@@ -117,6 +117,11 @@ int ListenRelaySocket(const std::string& path, std::string* reason) {
   return fd;
 }
 
+unsigned long FileInode(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 ? static_cast<unsigned long>(info.st_ino) : 0;
+}
+
 bool WriteAll(int fd, const std::string& bytes, int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);

@@ -25,6 +25,10 @@ int ConnectRelaySocket(const std::string& path);
 // its creation can connect at once.
 int ListenRelaySocket(const std::string& path, std::string* reason);
 
+// The inode of the file at `path` (0 when there is none): a listener removes
+// its socket file at the end only while it is still its own.
+unsigned long FileInode(const std::string& path);
+
 // Writes all of `bytes`; false when the other side has gone. On a socket
 // (and on a non-blocking pipe) it waits at most `timeout_ms` for the other
 // side to take them; a blocking pipe waits as long as its reader takes.

@@ -16,6 +16,83 @@
   let nextToken = 1;
   const kKeptSnapshots = 4;
 
+  // A label's text: its text nodes in order, without what sits inside lists,
+  // text areas, scripts, styles and templates, no-break spaces read as
+  // spaces and white space collapsed, as the stand-alone model reads it.
+  const kNoLabelText = new Set(['script', 'style', 'template', 'select', 'textarea', 'noscript',
+    'iframe', 'datalist', 'option']);
+  function collapsed(text) {
+    return text.replace(/[\t\n\f\r ]+/g, ' ').trim();
+  }
+  function labelTextOf(element) {
+    let raw = '';
+    const pending = [element];
+    while (pending.length > 0) {
+      const node = pending.pop();
+      if (node.nodeType === Node.TEXT_NODE) raw += node.data;
+      if (node.nodeType !== Node.ELEMENT_NODE || kNoLabelText.has(node.localName)) continue;
+      for (let child = node.lastChild; child; child = child.previousSibling) pending.push(child);
+    }
+    return collapsed(raw.replace(/\u00a0/g, ' '));
+  }
+  function joined(texts) {
+    return texts.filter((text) => text !== '').join(' ');
+  }
+
+  // What the page states about a control beyond its name: only what it
+  // states is sent.
+  function statementsOf(element) {
+    const stated = {};
+    const text = (name) => collapsed(element.getAttribute(name) || '');
+    const put = (key, value) => {
+      if (value !== '') stated[key] = value;
+    };
+    put('label', joined(Array.from(element.labels || [], labelTextOf)));
+    put('ariaLabel', text('aria-label'));
+    const ids = element.getAttribute('aria-labelledby');
+    if (ids !== null) {
+      const named = ids.split(/[\t\n\f\r ]+/).filter((id) => id !== '')
+        .map((id) => document.getElementById(id)).filter((found) => found);
+      put('labelledBy', joined(named.map(labelTextOf)));
+    }
+    put('placeholder', text('placeholder'));
+    put('title', text('title'));
+    put('autocomplete', text('autocomplete'));
+    put('className', text('class'));
+    put('pattern', element.getAttribute('pattern') || '');
+    put('inputMode', text('inputmode'));
+    if (element.hasAttribute('readonly')) stated.readOnly = true;
+    return stated;
+  }
+
+  // Whether the user can see `element`: it has a box of some size, is not
+  // made invisible or transparent (itself or through an ancestor), and does
+  // not lie where scrolling never reaches: before the page's start, or past
+  // its end where the page clips. A page can read back whatever is written
+  // into a control, so profile data goes only where it shows.
+  function shows(element) {
+    if (typeof element.checkVisibility === 'function' && !element.checkVisibility({
+      checkOpacity: true, opacityProperty: true, checkVisibilityCSS: true, visibilityProperty: true,
+    })) return false;
+    if (getComputedStyle(element).visibility !== 'visible') return false;
+    const box = element.getBoundingClientRect();
+    if (box.width <= 1 || box.height <= 1) return false;
+    const root = document.documentElement;
+    const left = box.left + window.scrollX;
+    const top = box.top + window.scrollY;
+    if (left + box.width <= 0 || top + box.height <= 0) return false;
+    return left < Math.max(root.scrollWidth, window.innerWidth) &&
+      top < Math.max(root.scrollHeight, window.innerHeight);
+  }
+
+  // Radio buttons and check boxes are often hidden themselves, their label
+  // drawn as the button: one label that shows is enough.
+  function controlShows(element) {
+    if (shows(element)) return true;
+    if (element.localName !== 'input' || (element.type !== 'radio' && element.type !== 'checkbox')) return false;
+    return Array.from(element.labels || []).some(shows);
+  }
+
   function controlOf(element, places) {
     const tag = element.localName;
     const place = places.has(element) ? places.get(element) : -1;
@@ -32,6 +109,10 @@
     } else {
       control.tag = 'other';
     }
+    if (!controlShows(element)) control.hidden = true;
+    if (control.tag === 'other') return control;
+    const stated = statementsOf(element);
+    if (Object.keys(stated).length > 0) control.stated = stated;
     return control;
   }
 
@@ -66,8 +147,14 @@
     const objects = [];
     for (const element of document.querySelectorAll('iframe, frame, object, embed')) {
       const tag = element.localName;
-      if (tag === 'iframe' || tag === 'frame') objects.push({ browser: true, index: frameIndexOf(element) });
-      else objects.push({ browser: false, index: -1 });
+      if (tag === 'iframe' || tag === 'frame') {
+        const frame = { browser: true, index: frameIndexOf(element) };
+        // Nothing inside a frame that does not show shows either.
+        if (!shows(element)) frame.hidden = true;
+        objects.push(frame);
+      } else {
+        objects.push({ browser: false, index: -1 });
+      }
     }
     return objects;
   }

@@ -26,6 +26,33 @@ function log(...args) {
   console.log('[hakobune]', ...args);
 }
 
+// What goes wrong where the user cannot see it is said in a notification
+// titled like the program's message boxes.
+const kNoticeTitle = '応募手帖';
+const kQuickInputCannotStart = '応募手帖クイック入力のプログラムを起動できませんでした。' +
+  '応募手帖の「アプリケーションの設定」で「クイック入力を有効にする。」をオンにしてから、ブラウザを再起動してください。';
+const kQuickInputEnded = '応募手帖クイック入力が途中で終了しました。もう一度お試しください。';
+const kRelayCannotStart = '応募手帖と接続するプログラムを起動できませんでした。' +
+  '応募手帖の「アプリケーションの設定」で「クイック入力を有効にする。」をオンにしてから、ブラウザを再起動してください。';
+
+// The browser's words for a host it could not start at all: no manifest,
+// not allowed, no program. A host that started and then went says
+// something else.
+function couldNotStart(reason) {
+  return /not found|forbidden|failed to start|no such native application/i.test(reason || '');
+}
+
+function notify(message) {
+  log('notice:', message);
+  try {
+    Promise.resolve(api.notifications.create({
+      type: 'basic', iconUrl: api.runtime.getURL('icons/icon-128.png'), title: kNoticeTitle, message,
+    })).catch((e) => log('cannot show a notification:', e));
+  } catch (e) {
+    log('cannot show a notification:', e);
+  }
+}
+
 async function answerTab(tabId) {
   try {
     const tab = await api.tabs.get(tabId);
@@ -64,12 +91,13 @@ async function resolveFrameIds(tabId, parentFrameId, frames) {
     else unplaced.push(frameId);
   }));
   unplaced.sort((a, b) => children.indexOf(a) - children.indexOf(b));
+  const hidden = (f) => (f.hidden === true ? { hidden: true } : {});
   return frames.map((f) => {
     if (!f.browser) return { browser: false, frameId: -1 };
-    if (!Number.isInteger(f.index) || f.index < 0) return { browser: true, frameId: -1 };
+    if (!Number.isInteger(f.index) || f.index < 0) return { browser: true, frameId: -1, ...hidden(f) };
     let frameId = byIndex.get(f.index);
     if (frameId === undefined) frameId = unplaced.length > 0 ? unplaced.shift() : -1;
-    return { browser: true, frameId };
+    return { browser: true, frameId, ...hidden(f) };
   });
 }
 
@@ -134,7 +162,9 @@ async function answer(tabId, request) {
 }
 
 // Starts the quick-input host for `tabId`. The promise settles when the host
-// has gone, with the reason the browser gave, if any.
+// has gone, with the reason the browser gave, if any. The host says last
+// how its run ended; one the browser could not start, or one that went
+// without that word, is said to the user.
 function startQuickInput(tabId) {
   if (!Number.isInteger(tabId) || tabId < 0) return Promise.resolve({ started: false });
   if (sessions.has(tabId)) return sessions.get(tabId);
@@ -145,10 +175,12 @@ function startQuickInput(tabId) {
       port = api.runtime.connectNative(kQuickInputHost);
     } catch (e) {
       log('cannot start', kQuickInputHost, e);
+      notify(kQuickInputCannotStart);
       resolve({ started: false, error: String(e) });
       return;
     }
     let open = true;
+    let ended = false;
     const finish = (error) => {
       if (!open) return;
       open = false;
@@ -158,11 +190,18 @@ function startQuickInput(tabId) {
     };
     ports.set(tabId, { port, finish });
     port.onDisconnect.addListener(() => {
-      finish(disconnectReason(port));
+      const reason = disconnectReason(port);
+      if (open && !ended) notify(couldNotStart(reason) ? kQuickInputCannotStart : kQuickInputEnded);
+      finish(ended ? '' : reason);
     });
     port.onMessage.addListener(async (request) => {
       if (request && typeof request === 'object' && request.type === 'filled' && !('id' in request)) {
         recordFill(tabId, request);
+        return;
+      }
+      if (request && typeof request === 'object' && request.type === 'end' && !('id' in request)) {
+        ended = true;
+        if (typeof request.error === 'string' && request.error) notify(request.error);
         return;
       }
       if (!request || typeof request !== 'object' || !Number.isInteger(request.id)) {
@@ -205,7 +244,6 @@ menus.onClicked.addListener((info, tab) => {
   if (info.menuItemId === kMenuId && tab) startQuickInput(tab.id);
 });
 
-
 // The relay to the main program. An open native port keeps this worker
 // alive, so the port is opened when the worker starts and again by every
 // event that needs it. After an end it is reopened after a pause that
@@ -215,6 +253,7 @@ const kRelayFirstPause = 1000;
 const kRelayLongestPause = 5 * 60 * 1000;
 const kRelayHealthy = 60 * 1000;
 let relay = null;
+let relaySpoke = false;
 let relayPause = kRelayFirstPause;
 let relayNotBefore = 0;
 let relayTimer = null;
@@ -232,6 +271,16 @@ function relayEnded(lasted, error) {
   }
 }
 
+// A relay host that ends before its first word never ran: said once a
+// browser session, since the worker keeps trying in the background.
+function relayCannotStart() {
+  api.storage.session.get('relayNoticeShown').then((stored) => {
+    if (stored.relayNoticeShown) return;
+    api.storage.session.set({ relayNoticeShown: true }).catch(() => {});
+    notify(kRelayCannotStart);
+  }, () => {});
+}
+
 function connectRelay() {
   if (relay) return relay;
   if (Date.now() < relayNotBefore) return null;
@@ -239,16 +288,19 @@ function connectRelay() {
   try {
     port = api.runtime.connectNative(kRelayHost);
   } catch (e) {
+    relayCannotStart();
     relayEnded(0, String(e));
     return null;
   }
   const since = Date.now();
   relay = port;
+  relaySpoke = false;
   port.onMessage.addListener((request) => relayRequest(port, request));
   port.onDisconnect.addListener(() => {
     const error = disconnectReason(port);
     if (relay === port) {
       relay = null;
+      if (!relaySpoke) relayCannotStart();
       setRelaySnapshots(false);
     }
     relayEnded(Date.now() - since, error);
@@ -319,7 +371,7 @@ function setRelaySnapshots(on) {
 function relayNotice(message) {
   if (message.type === 'autoInput') setRelaySnapshots(message.on === true);
   else if (message.type === 'filled') recordFill(message.tab, message);
-  else log('ignored a notice of unknown type from the main program');
+  else if (message.type !== 'relay') log('ignored a notice of unknown type from the main program');
 }
 
 // The tab's own status turns "complete" a moment after its top document
@@ -348,8 +400,8 @@ function tabCompletes(tabId, ms) {
 // `pushed`: the snapshot the top document sent as it finished loading. A
 // loaded top document without frames is the whole tab, complete, whatever
 // the tab's status says a moment before the browser updates it.
-async function loadReport(tabId, pushed) {
-  const report = { type: 'loaded', tab: tabId };
+async function loadReport(tabId, url, pushed) {
+  const report = { type: 'loaded', tab: tabId, url };
   if (!relaySnapshots) return report;
   let frames = null;
   if (pushed) {
@@ -369,20 +421,21 @@ async function loadReport(tabId, pushed) {
   return report;
 }
 
-async function reportLoaded(port, tabId, pushed) {
-  const report = await loadReport(tabId, pushed);
+async function reportLoaded(port, tabId, url, pushed) {
+  const report = await loadReport(tabId, url, pushed);
   if (relay !== port) return;
   try {
     port.postMessage(report);
   } catch (e) {
     // A snapshot the browser will not carry: the plain report still goes.
-    port.postMessage({ type: 'loaded', tab: tabId });
+    port.postMessage({ type: 'loaded', tab: tabId, url });
   }
 }
 
 // Requests of the main program name their tab; the active tab is the only
 // one that needs none.
 async function relayRequest(port, request) {
+  if (relay === port) relaySpoke = true;
   if (request && typeof request === 'object' && typeof request.type === 'string' &&
       !('id' in request)) {
     if (relay === port) relayNotice(request);
@@ -446,7 +499,7 @@ api.webNavigation.onCompleted.addListener((details) => {
   if (!isShownDocument(details)) return;
   if (!isWebPage(details.url)) return;
   const port = connectRelay();
-  if (port && claimReport(details.tabId, details.documentId || details.url)) reportLoaded(port, details.tabId);
+  if (port && claimReport(details.tabId, details.documentId || details.url)) reportLoaded(port, details.tabId, details.url);
 });
 
 api.runtime.onMessage.addListener((message, sender) => {
@@ -455,7 +508,7 @@ api.runtime.onMessage.addListener((message, sender) => {
   if (!isWebPage(sender.url) || !message.snapshot) return false;
   const port = connectRelay();
   if (!port || !relaySnapshots || !claimReport(sender.tab.id, sender.documentId || sender.url)) return false;
-  reportLoaded(port, sender.tab.id, { snapshot: message.snapshot, url: sender.url });
+  reportLoaded(port, sender.tab.id, sender.url, { snapshot: message.snapshot, url: sender.url });
   return false;
 });
 

@@ -3,6 +3,8 @@
 // good only while that browser stays connected.
 #pragma once
 
+#include <string>
+
 namespace kakikomi {
 
 struct BrowserTab {
@@ -11,6 +13,17 @@ struct BrowserTab {
 
   bool IsValid() const { return browser > 0 && tab >= 0; }
   bool operator==(const BrowserTab&) const = default;
+};
+
+// How a fill by hand (the "応募" button) went, for the user to be told.
+struct HandFill {
+  enum class Outcome {
+    kNoBrowser,  // no browser is connected
+    kNoPage,     // no connected browser named a tab in front
+    kFilled,     // the tab was filled (or had nothing to fill)
+  };
+  Outcome outcome = Outcome::kNoBrowser;
+  std::string url;  // kFilled: the address of the top document read
 };
 
 }  // namespace kakikomi

@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -33,11 +32,6 @@ std::string TabName(BrowserTab tab) {
 
 std::string Hop(int browser, const json& request, const std::string& what) {
   return "tab " + TabName({browser, request.value("tab", -1)}) + " " + what;
-}
-
-unsigned long InodeOf(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0 ? static_cast<unsigned long>(info.st_ino) : 0;
 }
 
 }  // namespace
@@ -71,7 +65,7 @@ bool LinkServer::Open() {
     listen_fd_ = -1;
     return false;
   }
-  socket_inode_ = InodeOf(path_);
+  socket_inode_ = bridge::FileInode(path_);
   stopping_ = false;
   open_ = true;
   thread_ = std::thread([this] { Serve(); });
@@ -284,12 +278,12 @@ void LinkServer::Receive(const Connection& connection, const std::string& body) 
   const std::string type = message.value("type", "");
   if (type == "loaded") {
     std::string reason;
-    std::optional<int> tab = bridge::ParseLoaded(message, &reason);
-    if (!tab) {
+    std::optional<bridge::LoadedReport> report = bridge::ParseLoaded(message, &reason);
+    if (!report) {
       bridge::LogReason(reason);
       return;
     }
-    const BrowserTab loaded{connection.browser, *tab};
+    const BrowserTab loaded{connection.browser, report->tab};
     LoadedHandler handler;
     bool kept, on;
     {
@@ -299,7 +293,7 @@ void LinkServer::Receive(const Connection& connection, const std::string& body) 
       kept = loaded_.count({loaded.browser, loaded.tab}) > 0;
       on = auto_input_;
     }
-    if (handler) handler(loaded);
+    if (handler) handler(loaded, report->url);
     // After the handler: once this line is out, any fill the report started
     // has been posted.
     if (bridge::Tracing())
@@ -345,7 +339,7 @@ void LinkServer::TearDown() {
   listen_fd_ = -1;
   // Only our own socket file: a program started since may have put its own
   // in place.
-  if (InodeOf(path_) == socket_inode_) unlink(path_.c_str());
+  if (bridge::FileInode(path_) == socket_inode_) unlink(path_.c_str());
 }
 
 void LinkServer::Serve() {

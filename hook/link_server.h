@@ -27,7 +27,8 @@ namespace kakikomi::hook {
 class LinkServer {
  public:
   using Reply = bridge::BrowserChannel::Reply;
-  using LoadedHandler = std::function<void(BrowserTab)>;
+  // A tab whose page has loaded, and the page's address as reported.
+  using LoadedHandler = std::function<void(BrowserTab, const std::string& url)>;
 
   explicit LinkServer(std::string socket_path) : path_(std::move(socket_path)) {}
   ~LinkServer() { Close(); }

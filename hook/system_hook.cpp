@@ -21,9 +21,9 @@ std::mutex receiver_mutex;
 QObject* receiver = nullptr;
 QMetaObject::Connection receiver_gone;
 
-void PostAutoInput(BrowserTab tab) {
+void PostAutoInput(BrowserTab tab, const std::string& url) {
   std::lock_guard lock(receiver_mutex);
-  if (receiver) QCoreApplication::postEvent(receiver, new AutoInputEvent(tab));
+  if (receiver) QCoreApplication::postEvent(receiver, new AutoInputEvent(tab, url));
 }
 
 void Forget() {

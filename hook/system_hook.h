@@ -6,6 +6,8 @@
 // the clipboard palette and its tag window as PointerEvents.
 #pragma once
 
+#include <string>
+
 #include <QEvent>
 #include <QPoint>
 
@@ -24,11 +26,15 @@ class AutoInputEvent : public QEvent {
  public:
   static constexpr QEvent::Type kType = static_cast<QEvent::Type>(kAutoInputMessage);
 
-  explicit AutoInputEvent(BrowserTab tab) : QEvent(kType), tab_(tab) {}
+  explicit AutoInputEvent(BrowserTab tab, std::string url = {})
+      : QEvent(kType), tab_(tab), url_(std::move(url)) {}
   BrowserTab tab() const { return tab_; }
+  // The loaded page's address as the browser reported it.
+  const std::string& url() const { return url_; }
 
  private:
   BrowserTab tab_;
+  std::string url_;
 };
 
 // The type is one of the three clipboard messages above. The position is in

@@ -46,29 +46,36 @@ BrowserTab ActiveBrowserTab() {
 
 namespace {
 
-void Fill(BrowserTab tab, std::optional<bridge::LoadedPage> loaded, std::unique_ptr<CData> data) {
-  if (!tab.IsValid() || !data) return;
+// Returns the address of the top document the fill read.
+std::string Fill(BrowserTab tab, std::optional<bridge::LoadedPage> loaded,
+                 std::unique_ptr<CData> data, const PageFilter& filter) {
+  if (!tab.IsValid() || !data) return {};
   const std::string name = std::to_string(tab.browser) + "/" + std::to_string(tab.tab);
   bridge::Trace("fill " + name + (loaded ? " starts from its first look" : " starts"));
   hook::RelayChannel channel(&TheLinkServer(), tab);
   bridge::LiveDocumentView view(&channel, std::move(loaded));
+  if (filter) view.SetPageFilter(filter);
   data->Corrections = CorrectionStore::Load();
   FillReport report;
   CFormInputEng::Main(&view, data.get(), &report);
   bridge::Trace("fill " + name + " ends");
   // The extension shows what was done and watches for the user's corrections.
   bridge::SendFillReport(channel, report, data->ProfileSlot);
+  return view.TopUrl();
 }
 
 }  // namespace
 
-void FillBrowserTab(BrowserTab tab, std::unique_ptr<CData> data) {
-  Fill(tab, TheLinkServer().TakeLoaded(tab), std::move(data));
+void FillBrowserTab(BrowserTab tab, std::unique_ptr<CData> data, const PageFilter& filter) {
+  Fill(tab, TheLinkServer().TakeLoaded(tab), std::move(data), filter);
 }
 
-void FillActiveBrowserTab(std::unique_ptr<CData> data) {
+HandFill FillActiveBrowserTab(std::unique_ptr<CData> data) {
+  if (ConnectedBrowsers() == 0) return {HandFill::Outcome::kNoBrowser, {}};
   // The page in front may have changed since it loaded: it is looked at anew.
-  Fill(ActiveBrowserTab(), std::nullopt, std::move(data));
+  const BrowserTab tab = ActiveBrowserTab();
+  if (!tab.IsValid()) return {HandFill::Outcome::kNoPage, {}};
+  return {HandFill::Outcome::kFilled, Fill(tab, std::nullopt, std::move(data), {})};
 }
 
 }  // namespace kakikomi

@@ -4,7 +4,9 @@
 // Every call here is safe from any thread.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/cdata.h"
 #include "hook/browser_tab.h"
@@ -27,16 +29,20 @@ int ConnectedBrowsers();
 // connected browsers; invalid when no browser is connected or none answers.
 BrowserTab ActiveBrowserTab();
 
+// Decides by the address of a tab's top document whether its page may be
+// filled; called on the fill's thread.
+using PageFilter = std::function<bool(const std::string& url)>;
+
 // Runs CFormInputEng::Main on the live document of `tab` with `data`, the
 // caller's own copy (profile values, dictionary, limits), and returns when
 // the fill is done. Blocks for as long as the page takes to load; call it on
 // a worker thread. An invalid tab, or one whose browser has gone, fills
-// nothing. The fill of a page just reported loaded starts from what came
-// with the report, if anything did.
-void FillBrowserTab(BrowserTab tab, std::unique_ptr<CData> data);
+// nothing, and so does a page whose top document `filter` refuses (checked
+// on the document read, not on the report). The fill of a page just
+// reported loaded starts from what came with the report, if anything did.
+void FillBrowserTab(BrowserTab tab, std::unique_ptr<CData> data, const PageFilter& filter = {});
 
 // The "応募" button's fill: the active tab (as above), then FillBrowserTab.
-// Nothing happens when no browser is connected.
-void FillActiveBrowserTab(std::unique_ptr<CData> data);
+HandFill FillActiveBrowserTab(std::unique_ptr<CData> data);
 
 }  // namespace kakikomi

@@ -25,6 +25,7 @@
 #include "bridge/message_shapes.h"
 #include "bridge/native_host_channel.h"
 #include "engine/base/host.h"
+#include "engine/data/auto_input_sites.h"
 #include "engine/data/correction_learning.h"
 #include "hook/desktop_session.h"
 #include "quick/hayate_dlg.h"
@@ -156,5 +157,12 @@ int main(int argc, char** argv) {
   const int slot = quick::RunQuickInput(&view, AskWithDialog, &report);
   application.reset();
   if (slot >= 0) bridge::SendFillReport(channel, report, slot);
+  // The user filled this site by hand: automatic input may fill it from
+  // now on. Only the site list is written; the profiles stay untouched.
+  if (slot >= 0) AutoInputSites::Add(SiteOfUrl(view.TopUrl()));
+  // The last word tells the extension the run ended as meant, or why not.
+  nlohmann::json end = {{"type", "end"}};
+  if (slot == quick::kNoProfile) end["error"] = quick::kNoProfileMessage;
+  channel.Notify(end);
   return 0;
 }

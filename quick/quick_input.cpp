@@ -18,6 +18,7 @@ int RunQuickInput(DocumentView* view, const AskForProfile& ask, FillReport* repo
   // Read-only: this program never saves, so nothing it loads may move,
   // stamp or delete anything.
   CRegRead::GetRegData(main.get(), data.get(), RegLoad::kReadOnly);
+  if (main->UserNumber < 0) return kNoProfile;
 
   std::array<std::string, kUserSlots> captions;
   for (int i = 0; i < kUserSlots; ++i) captions[i] = SjisToUtf8(main->Private[i].NameKanji);

@@ -14,9 +14,15 @@ namespace kakikomi::quick {
 // Shows the profile dialog and returns the chosen slot or -1.
 using AskForProfile = std::function<int(const HayateChoice& choice)>;
 
-// Returns the slot that was filled, or -1 when nothing was. The fill takes
-// the corrections remembered for the page first, and lists what it did in
-// `report` when one is given.
+// RunQuickInput's answer when no profile is stored at all.
+inline constexpr int kNoProfile = -2;
+// What the user is told then.
+inline constexpr const char* kNoProfileMessage =
+    "応募手帖にユーザーが登録されていません。応募手帖を起動して、ユーザーを追加してください。";
+
+// Returns the slot that was filled, -1 when the user chose none, or
+// kNoProfile. The fill takes the corrections remembered for the page first,
+// and lists what it did in `report` when one is given.
 int RunQuickInput(DocumentView* view, const AskForProfile& ask, FillReport* report = nullptr);
 
 }  // namespace kakikomi::quick

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/main/auto_input_sites_section.h"
 #include "app/main/browser_link_section.h"
 #include "app/main/help.h"
 #include "app/main/remembered_sites_section.h"
@@ -150,8 +151,11 @@ CAppSettingDlg::CAppSettingDlg(AppSettingLogic* logic, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpSettings); });
 
+  sites_ = new AutoInputSitesSection(logic_->main(), this);
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns);
+  layout->addWidget(sites_);
   layout->addWidget(new BrowserLinkSection(BrowserLinkRowsForThisUser(), this));
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -191,6 +195,7 @@ AppSettingChoices CAppSettingDlg::Choices() const {
 
 void CAppSettingDlg::accept() {
   remembered_->Apply();
+  sites_->Apply();
   logic_->Apply(Choices());
   QDialog::accept();
 }

@@ -14,6 +14,7 @@ class QRadioButton;
 namespace kakikomi::app {
 
 class RememberedSitesSection;
+class AutoInputSitesSection;
 
 class CAppSettingDlg : public QDialog {
  public:
@@ -42,6 +43,7 @@ class CAppSettingDlg : public QDialog {
   QRadioButton* drag_drop_ = nullptr;            // 1020
   QRadioButton* click_click_ = nullptr;          // 1021
   RememberedSitesSection* remembered_ = nullptr;
+  AutoInputSitesSection* sites_ = nullptr;
 };
 
 }  // namespace kakikomi::app

@@ -13,6 +13,7 @@
 #include "app/main/browser_side.h"
 #include "app/main/hakobune_dlg.h"
 #include "app/main/qt_host.h"
+#include "app/main/show_request.h"
 #include "app/main/single_instance.h"
 #include "app/main/uninstall_cleanup.h"
 #include "app/main/user_add_dlg.h"
@@ -21,8 +22,6 @@
 
 namespace kakikomi::app {
 namespace {
-
-constexpr const char* kUninstallFailed = "応募手帖のアンインストールに失敗しました。";
 
 // A desktop that ends the session without session management, or a user's
 // kill, sends a signal; the dialog then saves as it does at a log-off.
@@ -70,16 +69,21 @@ int CHakobuneApp::InitInstance(const StartOptions& options) {
         lock && RunUninstallCleanup(bridge::DefaultConfigHome(), bridge::DefaultHome());
     if (lock) ::unlink(SingleInstance::LockPath().c_str());
     if (!removed) {
-      std::fprintf(stderr, "hakobune: %s\n", kUninstallFailed);
-      QtHost::ShowError(kUninstallFailed);
+      const std::string message = UninstallFailureMessage(/*running=*/!lock);
+      std::fprintf(stderr, "hakobune: %s\n", message.c_str());
+      QtHost::ShowError(message);
       return 1;
     }
     return 0;
   }
 
-  // Another instance runs: end at once and say nothing.
+  // Another instance runs: its window comes to the front, and this start
+  // ends. Only when it cannot be reached is the user told here.
   const std::unique_ptr<SingleInstance> lock = SingleInstance::Acquire();
-  if (!lock) return 0;
+  if (!lock) {
+    if (!AskRunningInstanceToShow()) host.ShowMessage(kAlreadyRunning);
+    return 0;
+  }
   CatchStopSignals();
 
   // The whole run lives in these two records; every engine call gets them.
@@ -95,6 +99,7 @@ int CHakobuneApp::InitInstance(const StartOptions& options) {
     });
     // Before the start-up, whose first-profile dialogs run their own loops.
     const auto stop_signals = EndOnStopSignals(&dialog);
+    const ShowRequestListener second_starts([&dialog] { BringToFront(&dialog); });
     if (dialog.Initialize()) {
       QApplication::setQuitOnLastWindowClosed(false);
       QObject::connect(&dialog, &QDialog::finished, qApp,

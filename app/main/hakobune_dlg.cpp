@@ -26,6 +26,8 @@
 #include "app/main/help.h"
 #include "app/main/qt_host.h"
 #include "app/main/user_list_dlg.h"
+#include "app/main/warning.h"
+#include "bridge/bridge_log.h"
 #include "engine/base/host.h"
 #include "engine/core/form_input_eng.h"
 #include "engine/data/reg_read.h"
@@ -294,18 +296,35 @@ void CHakobuneDlg::ProfileChosen(int position) {
 void CHakobuneDlg::FillActiveTab() {
   if (main_->UserNumber < 0) return;
   BrowserSide* browser = browser_;
-  fills_.Start(logic_.FillData(),
-               [browser](std::unique_ptr<CData> data) { browser->FillActiveTab(std::move(data)); });
+  // The outcome comes back to this thread; the dialog outlives every fill
+  // (its destructor joins them).
+  fills_.Start(logic_.FillData(), [this, browser](std::unique_ptr<CData> data) {
+    const HandFill fill = browser->FillActiveTab(std::move(data));
+    QMetaObject::invokeMethod(
+        this, [this, fill] { HandFilled(fill); }, Qt::QueuedConnection);
+  });
+}
+
+void CHakobuneDlg::HandFilled(const HandFill& fill) {
+  const std::string message = logic_.HandFilled(fill);
+  if (!message.empty() && !ended_) ShowWarning(*main_, message);
 }
 
 bool CHakobuneDlg::event(QEvent* event) {
   if (event->type() == AutoInputEvent::kType) {
-    const BrowserTab tab = static_cast<AutoInputEvent*>(event)->tab();
+    const auto* report = static_cast<AutoInputEvent*>(event);
+    const BrowserTab tab = report->tab();
     if (tab.IsValid() && main_->UserNumber >= 0) {
+      if (!logic_.AutoInputFills(report->url())) {
+        bridge::Trace("report " + std::to_string(tab.browser) + "/" + std::to_string(tab.tab) +
+                      " is not filled: its site is not chosen for automatic input");
+        return true;
+      }
       BrowserSide* browser = browser_;
-      fills_.Start(logic_.FillData(), [browser, tab](std::unique_ptr<CData> data) {
-        browser->FillTab(tab, std::move(data));
-      });
+      fills_.Start(logic_.FillData(),
+                   [browser, tab, filter = logic_.AutoInputFilter()](std::unique_ptr<CData> data) {
+                     browser->FillTab(tab, std::move(data), filter);
+                   });
     }
     return true;
   }

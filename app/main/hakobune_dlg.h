@@ -101,6 +101,7 @@ class CHakobuneDlg : public QDialog {
   void SwitchAutoInput();
   void ProfileChosen(int position);
   void FillActiveTab();
+  void HandFilled(const HandFill& fill);
   void CheckRollUp();
   void CheckUnroll();
   void HideToggled(bool checked);

@@ -9,9 +9,19 @@
 
 namespace kakikomi::app {
 
-// Opens the page of `topic` (a HelpTopic); false when the help pages are
-// not installed or no browser took the page.
+inline constexpr const char* kHelpNotFound =
+    "ヘルプが見つかりませんでした。\n応募手帖をインストールし直してください。";
+inline constexpr const char* kHelpNotOpened =
+    "ヘルプを開けませんでした。\n次のページをブラウザで開いてください。";
+
+// Opens the page of `topic` (a HelpTopic) in the desktop's browser. When
+// the help pages are not installed, or no browser takes the page (known at
+// once or a moment later), the user is told so, with the page's path.
+// False when that was known at once.
 bool OpenHelpTopic(int topic);
+
+// The message of a page that could not be shown (empty: none found).
+void ReportHelpNotShown(const std::string& page);
 
 // Where pages go instead of the desktop's browser (tests); an empty
 // function restores the browser.

@@ -15,11 +15,11 @@ class HookBrowserSide : public BrowserSide {
     CSystemHook::SetAutoInputHook(receiver, browser_version);
   }
   void UnSetAutoInputHook() override { CSystemHook::UnSetAutoInputHook(); }
-  void FillActiveTab(std::unique_ptr<CData> data) override {
-    FillActiveBrowserTab(std::move(data));
+  HandFill FillActiveTab(std::unique_ptr<CData> data) override {
+    return FillActiveBrowserTab(std::move(data));
   }
-  void FillTab(BrowserTab tab, std::unique_ptr<CData> data) override {
-    FillBrowserTab(tab, std::move(data));
+  void FillTab(BrowserTab tab, std::unique_ptr<CData> data, PageFilter filter) override {
+    FillBrowserTab(tab, std::move(data), filter);
   }
   void Close() override { CloseBrowserLink(); }
 };

@@ -6,6 +6,7 @@
 #include "engine/base/host.h"
 #include "engine/base/sjis_text.h"
 #include "engine/data/address_agreement.h"
+#include "engine/data/auto_input_sites.h"
 #include "engine/data/program_postal_table.h"
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
@@ -40,6 +41,30 @@ AutoInputMenu MainDialogLogic::Menu() const {
   // The entry that would repeat the current state is grey and ticked.
   if (AutoInputRunning()) return {false, true, true, false};
   return {true, false, false, true};
+}
+
+bool MainDialogLogic::AutoInputFills(const std::string& url) const {
+  return AutoInputAllowed(url, main_->AutoInputAllSites);
+}
+
+std::function<bool(const std::string&)> MainDialogLogic::AutoInputFilter() const {
+  return [all_sites = main_->AutoInputAllSites != 0](const std::string& url) {
+    return AutoInputAllowed(url, all_sites);
+  };
+}
+
+std::string MainDialogLogic::HandFilled(const HandFill& fill) {
+  switch (fill.outcome) {
+    case HandFill::Outcome::kNoBrowser:
+      return kNoBrowserConnected;
+    case HandFill::Outcome::kNoPage:
+      return kNoPageInFront;
+    case HandFill::Outcome::kFilled:
+      // A page the user filled by hand is on a site of their choosing.
+      AutoInputSites::Add(SiteOfUrl(fill.url));
+      return {};
+  }
+  return {};
 }
 
 HookCall MainDialogLogic::SwitchAutoInput() {

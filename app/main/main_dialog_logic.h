@@ -11,6 +11,7 @@
 #include "app/main/roll_up.h"
 #include "engine/core/cdata.h"
 #include "engine/data/main_data.h"
+#include "hook/browser_tab.h"
 
 namespace kakikomi::app {
 
@@ -19,6 +20,13 @@ inline constexpr int kMaximumWidth = 1200;
 inline constexpr int kMaximumHeight = 800;
 inline constexpr int kStoredDataVersion = 251;
 inline constexpr const char* kAddUserQuestion = "ユーザーを追加してください。";
+inline constexpr const char* kNoBrowserConnected =
+    "ブラウザと接続されていません。\n"
+    "ブラウザを起動し、拡張機能「応募手帖クイック入力」が\n"
+    "有効か確かめてから、もう一度「応募」を押してください。";
+inline constexpr const char* kNoPageInFront =
+    "入力するページが見つかりませんでした。\n"
+    "ブラウザで入力するページを開いてから、もう一度「応募」を押してください。";
 
 // The check marks and the grey state of "自動入力を開始" and "自動入力を停止".
 struct AutoInputMenu {
@@ -75,6 +83,16 @@ class MainDialogLogic {
   // profile's address: later profile changes never reach a fill that has
   // started.
   std::unique_ptr<CData> FillData() const;
+
+  // Whether automatic input fills the page a load report names: one on a
+  // site the user chose, or any with "すべてのサイトで自動入力する".
+  bool AutoInputFills(const std::string& url) const;
+  // The same decision, for the fill's own thread to make on the top
+  // document it reads (the tab may have moved on since its report).
+  std::function<bool(const std::string& url)> AutoInputFilter() const;
+  // A fill by hand has ended: the site it filled joins the list. Returns
+  // what the user is to be told, or the empty text.
+  std::string HandFilled(const HandFill& fill);
 
   // Roll-up. `pointer_inside`: the pointer is within the dialog's frame.
   // True when the dialog is to roll up now (the check stops).

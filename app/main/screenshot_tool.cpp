@@ -38,14 +38,19 @@
 #include "app/main/app_setting_dlg.h"
 #include "app/main/browser_side.h"
 #include "app/main/hakobune_dlg.h"
+#include "app/main/help.h"
 #include "app/main/japanese_qt_texts.h"
 #include "app/main/pop_up_menu_dlg.h"
 #include "app/main/qt_host.h"
+#include "app/main/show_request.h"
+#include "app/main/uninstall_cleanup.h"
 #include "app/main/user_add_dlg.h"
 #include "app/main/user_list_dlg.h"
+#include "app/main/warning.h"
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
 #include "engine/data/correction_store.h"
+#include "engine/data/auto_input_sites.h"
 #include "engine/data/profile_json.h"
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
@@ -63,8 +68,8 @@ class NoBrowser : public app::BrowserSide {
  public:
   void SetAutoInputHook(QObject*, int) override {}
   void UnSetAutoInputHook() override {}
-  void FillActiveTab(std::unique_ptr<CData>) override {}
-  void FillTab(BrowserTab, std::unique_ptr<CData>) override {}
+  HandFill FillActiveTab(std::unique_ptr<CData>) override { return {}; }
+  void FillTab(BrowserTab, std::unique_ptr<CData>, PageFilter) override {}
   void Close() override {}
 };
 
@@ -102,6 +107,9 @@ void StoreExampleProfiles() {
       {{{"kana_sei", 0, -1}, false, {"SeiKana", "katakana"}}, {{"fax", 0, -1}, true, {}}});
   CorrectionStore::Remember("https://present.example.com/apply",
                             {{{"zip", 0, -1}, false, {"ZipUpper+ZipLower", "plain"}}});
+  for (const char* site :
+       {"https://www.example.jp", "https://campaign.example.com", "http://127.0.0.1:8080"})
+    AutoInputSites::Add(site);
 }
 
 // A fictional person with every item filled, so that no box shows empty.
@@ -364,6 +372,39 @@ std::vector<Shot> Shots() {
                      settings->findChild<QRadioButton*>("radio1020")->click();
                      Button(settings, "button1")->click();
                      logic.Accept();  // as the main dialog does after OK
+                     return nullptr;
+                   }});
+
+  // What the user is told after a mistake: "応募" without a browser or a
+  // page, a site that is none, a help page that cannot be shown, a second
+  // start that cannot reach the first, an uninstall while the program runs.
+  for (const auto outcome : {HandFill::Outcome::kNoBrowser, HandFill::Outcome::kNoPage})
+    shots.push_back(
+        {outcome == HandFill::Outcome::kNoBrowser ? "apply-no-browser" : "apply-no-page",
+         [outcome](Scene& s) -> QWidget* {
+           app::MainDialogLogic logic(s.main, s.data);
+           app::ShowWarning(*s.main, logic.HandFilled({outcome, {}}));
+           return nullptr;
+         }});
+  shots.push_back({"settings-not-a-site", [](Scene& s) -> QWidget* {
+                     static app::AppSettingLogic logic(s.main, s.data,
+                                                       [](bool) { return app::Registration{}; });
+                     auto* settings = s.Own(new app::CAppSettingDlg(&logic));
+                     settings->show();
+                     Type(settings->findChild<QLineEdit*>("site_input"), "懸賞 サイト");
+                     Button(settings, "add_site")->click();
+                     return nullptr;
+                   }});
+  shots.push_back({"help-not-opened", [](Scene&) -> QWidget* {
+                     app::ReportHelpNotShown("/usr/share/hakobune/help/index.html");
+                     return nullptr;
+                   }});
+  shots.push_back({"second-start", [](Scene&) -> QWidget* {
+                     CurrentHost().ShowMessage(app::kAlreadyRunning);
+                     return nullptr;
+                   }});
+  shots.push_back({"uninstall-running", [](Scene&) -> QWidget* {
+                     app::QtHost::ShowError(app::UninstallFailureMessage(/*running=*/true));
                      return nullptr;
                    }});
 

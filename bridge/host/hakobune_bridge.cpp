@@ -9,6 +9,7 @@
 #include "bridge/bridge_log.h"
 #include "bridge/frame_relay.h"
 #include "bridge/host_caller.h"
+#include "bridge/native_messaging.h"
 #include "bridge/relay_socket.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
   // stdout is the message stream; anything else printed there would break it.
   const int stream_out = dup(STDOUT_FILENO);
   if (stream_out < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return 0;
+
+  // The first word tells the extension that the relay runs: a host that
+  // ends before it could not be started, which the user is told of.
+  if (!WriteAll(stream_out, FrameMessage(R"({"type":"relay"})"), 10'000)) return 0;
 
   const std::string socket_path = RelaySocketPath();
   if (socket_path.empty()) LogReason("no runtime folder ($XDG_RUNTIME_DIR): relaying nothing");

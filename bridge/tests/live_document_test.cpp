@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "bridge/tests/fake_browser.h"
 #include "engine/base/clock.h"
 #include "engine/base/sjis_text.h"
@@ -115,6 +117,59 @@ TEST_F(LiveDocumentTest, AFirstLookFromTheLoadReportSavesTheTabAndSnapshotReques
   }
 }
 
+// Password boxes are written whatever their label, so they show what the
+// live model keeps from the page: a box the extension saw hidden, and every
+// box of a frame whose element does not show, get nothing.
+TEST_F(LiveDocumentTest, ControlsTheUserCannotSeeGetNothing) {
+  const json pw = R"(<body><form>パスワード<input type="password" name="pw" /></form></body>)";
+  const json two =
+      R"(<body><form>パスワード<input type="password" name="a" /><input type="password" name="b" /></form></body>)";
+  json hidden = Control("input", "password", "b");
+  hidden["hidden"] = true;
+  json hidden_frame = Child(1);
+  hidden_frame["hidden"] = true;
+  browser_.frames[0].snapshot =
+      Snapshot({{Control("input", "password", "a"), hidden}}, {hidden_frame, Child(2)}, two);
+  browser_.frames[1].snapshot = Snapshot({{Control("input", "password", "pw")}}, json::array(), pw);
+  browser_.frames[2].snapshot = Snapshot({{Control("input", "password", "pw")}}, json::array(), pw);
+  data_.LoginPassword = "secret";
+  RunMain();
+  std::map<FrameId, std::vector<int>> written;
+  for (const json& request : browser_.writes)
+    for (const json& write : request["writes"])
+      written[request["frame"]].push_back(write["control"]);
+  EXPECT_EQ(written, (std::map<FrameId, std::vector<int>>{{0, {0}}, {2, {0}}}));
+}
+
+// Automatic input fills a page only where the user chose its site: the
+// filter sees the top document's own address, and a page it refuses is,
+// frames and all, a page without forms.
+TEST_F(LiveDocumentTest, APageFilterDecidesByTheTopDocumentsAddress) {
+  AddFrame(0, {Child(1)});
+  AddFrame(1);
+  browser_.frames[0].snapshot["url"] = "https://shop.example/entry";
+  data_.NameKanji = Sjis("山田　花子");
+  std::vector<std::string> asked;
+  for (bool allow : {false, true}) {
+    browser_.requests.clear();
+    browser_.writes.clear();
+    LiveDocumentView view(&browser_);
+    view.SetPageFilter([&](const std::string& url) {
+      asked.push_back(url);
+      return allow;
+    });
+    CFormInputEng::Main(&view, &data_);
+    EXPECT_EQ(view.TopUrl(), "https://shop.example/entry");
+    EXPECT_EQ(browser_.CountOf("snapshot", 1), allow ? 1 : 0) << allow;
+  }
+  ASSERT_FALSE(asked.empty());
+  for (const std::string& url : asked) EXPECT_EQ(url, "https://shop.example/entry");
+  // Without a filter (a fill by hand) the page is filled as before.
+  browser_.requests.clear();
+  RunMain();
+  EXPECT_EQ(browser_.CountOf("snapshot", 1), 1);
+}
+
 TEST_F(LiveDocumentTest, AFrameThatNeverLoadsEndsTheFillWithinAboutAMinute) {
   AddFrame(0, {Child(1), Child(2)});
   AddFrame(1, json::array(), 1 << 30);
@@ -212,13 +267,18 @@ TEST_F(LiveDocumentTest, LargeWriteSetsAreSplitUnderTheMessageLimit) {
   EXPECT_EQ(next, 50);
 }
 
-TEST_F(LiveDocumentTest, BodyTextAndNamesReachTheEngineAsCp932) {
+TEST_F(LiveDocumentTest, BodyTextNamesAndStatementsReachTheEngineAsCp932) {
   json body = R"(<body><p class="x">氏名</p></body>)";
-  browser_.frames[0].snapshot =
-      Snapshot({{Control("input", "text", "お名前")}}, json::array(), body);
+  json control = Control("input", "text", "お名前");
+  control["stated"] = {{"label", "フリガナ"}, {"placeholder", "例）ヤマダ"}, {"readOnly", true}};
+  browser_.frames[0].snapshot = Snapshot({{control}}, json::array(), body);
   LiveDocumentView view(&browser_);
   std::shared_ptr<HtmlDocument> document = view.BrowserDocument();
-  EXPECT_EQ(document->Form(0)->Item(0)->Name(), Sjis("お名前"));
+  const FormControl* read = document->Form(0)->Item(0);
+  EXPECT_EQ(read->Name(), Sjis("お名前"));
+  EXPECT_EQ(read->Statements().label, Sjis("フリガナ"));
+  EXPECT_EQ(read->Statements().placeholder, Sjis("例）ヤマダ"));
+  EXPECT_TRUE(read->Statements().read_only);
   EXPECT_TRUE(Contains(document->BodyInnerHtml(), Sjis("氏名")));
 }
 

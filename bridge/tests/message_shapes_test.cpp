@@ -44,6 +44,12 @@ TEST(MessageShapesTest, SnapshotsOfTheWrongShapeAreRefusedWithAReason) {
   with("body in the old tree form", [](json& s) { s["body"] = {{"e", "body"}}; });
   with("body not an element", [](json& s) { s["body"] = "text"; });
   with("body cut short", [](json& s) { s["body"] = "<body><p>x"; });
+  with("statements not an object", [](json& s) { s["forms"][0][0]["stated"] = "x"; });
+  with("a stated label not a text", [](json& s) { s["forms"][0][0]["stated"]["label"] = 3; });
+  with("readOnly not a flag", [](json& s) { s["forms"][0][0]["stated"]["readOnly"] = "yes"; });
+  with("hidden flag not boolean", [](json& s) { s["forms"][0][0]["hidden"] = "true"; });
+  with("frame's hidden flag not boolean", [](json& s) { s["frames"][0]["hidden"] = 0; });
+  with("address not a text", [](json& s) { s["url"] = 7; });
 
   std::string reason;
   ASSERT_TRUE(ParseSnapshot(good, &reason).has_value()) << reason;
@@ -52,6 +58,29 @@ TEST(MessageShapesTest, SnapshotsOfTheWrongShapeAreRefusedWithAReason) {
   auto parsed = ParseSnapshot(firefox, &reason);
   ASSERT_TRUE(parsed.has_value()) << reason;
   EXPECT_EQ(parsed->frames[0].frame_id, 19'327'352'833LL);
+  json stated = good;
+  stated["forms"][0][0]["stated"] = {{"label", "お名前"}, {"pattern", "\\d+"}, {"readOnly", true}};
+  parsed = ParseSnapshot(stated, &reason);
+  ASSERT_TRUE(parsed.has_value()) << reason;
+  const ControlStatements& read = parsed->forms[0][0].stated;
+  EXPECT_EQ(read.label, "お名前");
+  EXPECT_EQ(read.pattern, "\\d+");
+  EXPECT_TRUE(read.read_only);
+  EXPECT_EQ(read.placeholder, "");
+  // What the user cannot see, and the address, come when the extension
+  // knows them; without them nothing is hidden.
+  EXPECT_FALSE(parsed->forms[0][0].hidden);
+  EXPECT_FALSE(parsed->frames[0].hidden);
+  EXPECT_EQ(parsed->url, "");
+  json seen = good;
+  seen["forms"][0][0]["hidden"] = true;
+  seen["frames"][0]["hidden"] = true;
+  seen["url"] = "https://example.jp/entry";
+  parsed = ParseSnapshot(seen, &reason);
+  ASSERT_TRUE(parsed.has_value()) << reason;
+  EXPECT_TRUE(parsed->forms[0][0].hidden);
+  EXPECT_TRUE(parsed->frames[0].hidden);
+  EXPECT_EQ(parsed->url, "https://example.jp/entry");
   for (const Case& c : cases) {
     reason.clear();
     EXPECT_FALSE(ParseSnapshot(c.snapshot, &reason).has_value()) << c.name;
@@ -73,6 +102,15 @@ TEST(MessageShapesTest, RepliesAndStartMessages) {
   EXPECT_FALSE(ParseStart({{"type", "start"}, {"version", 2}, {"tab", 12}}, &reason));
   EXPECT_FALSE(ParseStart({{"type", "start"}, {"version", 1}, {"tab", -1}}, &reason));
   EXPECT_FALSE(ParseStart({{"type", "hello"}, {"version", 1}, {"tab", 1}}, &reason));
+
+  auto loaded =
+      ParseLoaded({{"type", "loaded"}, {"tab", 4}, {"url", "http://a.example/"}}, &reason);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->tab, 4);
+  EXPECT_EQ(loaded->url, "http://a.example/");
+  EXPECT_EQ(ParseLoaded({{"type", "loaded"}, {"tab", 4}}, &reason)->url, "");
+  EXPECT_FALSE(ParseLoaded({{"type", "loaded"}, {"tab", 4}, {"url", 1}}, &reason));
+  EXPECT_FALSE(ParseLoaded({{"type", "loaded"}, {"tab", -2}}, &reason));
 }
 
 }  // namespace

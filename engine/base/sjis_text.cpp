@@ -111,6 +111,22 @@ std::string CutToBytes(std::string_view text, size_t limit) {
   return std::string(text.substr(0, end));
 }
 
+std::vector<std::string_view> SplitAtHtmlSpaces(std::string_view text) {
+  const auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+  };
+  std::vector<std::string_view> pieces;
+  size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && space(text[at])) ++at;
+    size_t end = at;
+    while (end < text.size() && !space(text[end])) ++end;
+    if (end > at) pieces.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return pieces;
+}
+
 namespace {
 
 // Characters that other systems encode differently from Windows; a Japanese

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kakikomi {
 
@@ -49,6 +50,11 @@ std::string Right(std::string_view text, int count);
 // The longest prefix of at most `limit` bytes that ends on a character
 // boundary: limits count bytes but never split a double-byte character.
 std::string CutToBytes(std::string_view text, size_t limit);
+
+// The pieces of a list written with HTML white space between them (class
+// names, ids, autocomplete tokens). The space bytes are never part of a
+// double-byte character, in CP932 or in UTF-8, so either text splits alike.
+std::vector<std::string_view> SplitAtHtmlSpaces(std::string_view text);
 
 // UTF-8 <-> CP932. Characters CP932 cannot hold become "?"; invalid input
 // bytes become "?" too. Never throws on bad input.

@@ -13,6 +13,24 @@ namespace kakikomi {
 // Which of the three control interfaces a form element answers to.
 enum class ControlTag { kSelect, kInput, kTextArea, kOther };
 
+// What a page states about a control besides its tag, type and name: the
+// labels it gives the control apart from the text before it, and the
+// attributes that say what the control asks for or accepts. Texts have their
+// runs of white space made one space and their ends trimmed (the pattern
+// alone is kept as written); empty where the page states nothing.
+struct ControlStatements {
+  std::string label;        // the text of the control's own <label> elements
+  std::string aria_label;   // aria-label
+  std::string labelled_by;  // the text of the elements aria-labelledby names
+  std::string placeholder;
+  std::string title;
+  std::string autocomplete;
+  std::string class_names;  // the class attribute
+  std::string pattern;
+  std::string input_mode;  // inputmode
+  bool read_only = false;
+};
+
 class FormControl {
  public:
   virtual ~FormControl() = default;
@@ -26,6 +44,13 @@ class FormControl {
   // and size.
   virtual int MaxLength() const = 0;
   virtual int Size() const = 0;
+  // Read only where the rules find nothing, so a model may work it out on
+  // first use.
+  virtual ControlStatements Statements() const = 0;
+  // True when the user cannot see the control (display:none,
+  // visibility:hidden, no size, far off the page, or inside a frame that is
+  // so): a fill never writes into it. A model that cannot tell says false.
+  virtual bool Hidden() const { return false; }
   // The place its start tag is marked with in BodyInnerHtmlWithPlaces
   // (place_mark.h); -1 when the model marks no places.
   virtual int Place() const { return -1; }

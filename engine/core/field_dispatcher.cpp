@@ -120,6 +120,13 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// Date, month and number boxes take text as a text box does; the page's
+// constraints decide its form.
+bool IsTypedTextTag(std::string_view tag) {
+  const std::string type = TagAttrValue(tag, "type");
+  return type == "date" || type == "month" || type == "number";
+}
+
 enum class PassOutcome { kDone, kEndOfPass };
 
 // One pass over the current tag. `name_value` and `index` are found in the
@@ -166,10 +173,17 @@ PassOutcome RunPass(PageElementTable& table, const CData& data, const FillerSet&
 
   if (!StartsWith(body, "INPUT")) return PassOutcome::kEndOfPass;
 
-  if (!Contains(tag, "type=") || Contains(tag, "type=text")) {
-    if (first)
-      return handled(named(MatchText, kCursorText) &&
-                     fillers.text(data, table, 0, label, tag, index, name_value));
+  if (!Contains(tag, "type=") || Contains(tag, "type=text") || IsTypedTextTag(tag)) {
+    if (first) {
+      if (!named(MatchText, kCursorText)) return PassOutcome::kEndOfPass;
+      // A read-only box is never filled, as a read-only area is not: the page
+      // fills it itself (a prefecture from the postal code).
+      if (Contains(tag, "readOnly")) {
+        index = -1;
+        return PassOutcome::kEndOfPass;
+      }
+      return handled(fillers.text(data, table, 0, label, tag, index, name_value));
+    }
     return handled(fillers.text(data, table, 0, AttributeText(name_value), tag, index, name_value));
   }
   if (Contains(tag, "type=tel")) {

@@ -1,6 +1,8 @@
 #include "engine/core/fill_document.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,16 +10,20 @@
 #include "engine/core/label_extraction.h"
 #include "engine/core/page_element_table.h"
 #include "engine/core/remembered_first.h"
+#include "engine/signals/page_constraints.h"
 
 namespace kakikomi {
 namespace {
 
 // Runs `write` for each stored element of a kind, from index 0 while a
-// reference is stored and the index is within the kind's limit.
+// reference is stored and the index is within the kind's limit. Profile
+// data never goes where the user cannot see it: a page could read it back
+// from a hidden box without anyone noticing.
 template <typename F>
 void EachElement(const std::vector<FormControl*>& elements, int limit, F&& write) {
   const int end = std::min<int>(limit, static_cast<int>(elements.size()));
-  for (int i = 0; i < end && elements[i]; ++i) write(*elements[i], i);
+  for (int i = 0; i < end && elements[i]; ++i)
+    if (!elements[i]->Hidden()) write(*elements[i], i);
 }
 
 }  // namespace
@@ -37,11 +43,14 @@ void WriteBack(const PageElementTable& table, const CData& data, DocumentReport*
     c.PutSelectedIndex(table.SelectChoice[i]);
     noted(c, ControlReport::Wrote::kOption, {}, table.SelectChoice[i]);
   });
+  // A value goes in the form the page's own constraints take, or not at all.
   auto put_values = [&](const auto& elements, int limit, const auto& values) {
     EachElement(elements, limit, [&](FormControl& c, int i) {
       if (values[i].empty()) return;
-      c.PutValue(values[i]);
-      noted(c, ControlReport::Wrote::kValue, values[i]);
+      if (std::optional<std::string> fitted = FitValue(ConstraintsOf(c), values[i], data)) {
+        c.PutValue(*fitted);
+        noted(c, ControlReport::Wrote::kValue, *fitted);
+      }
     });
   };
   put_values(table.TextElements, data.MaxTexts - 2, table.TextValue);
@@ -61,8 +70,11 @@ void WriteBack(const PageElementTable& table, const CData& data, DocumentReport*
   // unlike the other kinds, an empty password is written too, so a box never
   // keeps a password that belongs to no profile.
   EachElement(table.PasswordElements, data.MaxPasswords, [&](FormControl& c, int) {
-    c.PutValue(data.LoginPassword);
-    noted(c, ControlReport::Wrote::kValue, data.LoginPassword.empty() ? "" : kMaskedPassword);
+    // A password is never reshaped: one the page would refuse is not written.
+    if (data.LoginPassword.empty() || Accepts(ConstraintsOf(c), data.LoginPassword)) {
+      c.PutValue(data.LoginPassword);
+      noted(c, ControlReport::Wrote::kValue, data.LoginPassword.empty() ? "" : kMaskedPassword);
+    }
   });
 }
 

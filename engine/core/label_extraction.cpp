@@ -82,6 +82,9 @@ const std::vector<Replacement>& InputTypeRows() {
       {"type=TEXT", "type=text"},
       {"type=TEL", "type=tel"},
       {"type=EMAIL", "type=email"},
+      {"type=DATE", "type=date"},
+      {"type=MONTH", "type=month"},
+      {"type=NUMBER", "type=number"},
   });
   return rows;
 }
@@ -394,8 +397,10 @@ void ScanPageOffers(const std::string& text, PageElementTable& table, const CDat
   table.ChoiceSkip = any ? 0 : 1;
 }
 
+std::string ShortCapital(std::string text) { return ApplyRows(std::move(text), CapitalRows()); }
+
 std::string AnnotatePageText(std::string page_html, PageElementTable& table, const CData& data) {
-  std::string text = ApplyRows(std::move(page_html), CapitalRows());
+  std::string text = ShortCapital(std::move(page_html));
   text = StripPageNoise(std::move(text));
   text = TagsToMarks(std::move(text));
   text = RemoveEntities(text, data);

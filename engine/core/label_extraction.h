@@ -30,6 +30,10 @@ std::string CollapseSeparators(std::string_view text);
 std::string NormaliseLabel(std::string_view text);
 void ScanPageOffers(const std::string& text, PageElementTable& table, const CData& data);
 
+// The page read as if it named the capital by the short form the dictionary
+// and the fillers look for (東京都 as 東京).
+std::string ShortCapital(std::string text);
+
 // Value of `name` in a tag: what follows `name=` up to the next attribute,
 // without quotes, ">" and spaces.
 std::string TagAttrValue(std::string_view tag, std::string_view name);

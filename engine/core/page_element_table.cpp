@@ -51,6 +51,7 @@ void PageElementTable::ResetFormState() {
   RadioAgeGroup.clear();
   CheckboxAgeGroup.clear();
   LastJobCheckbox = -1;
+  StatedGiven.clear();
 }
 
 const std::vector<int>& PageElementTable::PositionsOf(MatchCursorKind kind) const {
@@ -114,7 +115,9 @@ namespace {
 constexpr int8_t kNotCollected = -2;
 int8_t InputKind(const std::string& type) {
   if (type == "radio") return kKindRadio;
-  if (type == "text") return kKindText;
+  // A date, month or number box takes typed text: the page's constraints
+  // give the value its form there.
+  if (type == "text" || type == "date" || type == "month" || type == "number") return kKindText;
   if (type == "checkbox") return kKindCheckbox;
   if (type == "password") return kKindPassword;
   if (type == "email") return kKindEmail;
@@ -183,6 +186,16 @@ void PageElementTable::Collect(const CData& data, std::shared_ptr<HtmlDocument> 
   const int form_count = Document->FormCount();
   for (int f = 0; f < form_count; ++f) walk(Document->Form(f), f);
   walk(Document->UnownedControls(), kNoForm);
+  // The fillers take a box's neighbours in the table for its neighbours on
+  // the page, so where the model knows every control's place the table
+  // follows the page: controls no form owns often stand before a form or
+  // between two.
+  if (std::all_of(collected.begin(), collected.end(),
+                  [](const Collected& c) { return c.control->Place() >= 0; }))
+    std::stable_sort(collected.begin(), collected.end(),
+                     [](const Collected& a, const Collected& b) {
+                       return a.control->Place() < b.control->Place();
+                     });
 
   PositionCount = static_cast<int>(collected.size());
   MakeRoom(0, PositionCount);

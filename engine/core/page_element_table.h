@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/cdata.h"
@@ -180,6 +181,17 @@ struct PageElementTable {
 
   uint8_t LastHandlerResult = 0;
 
+  // The page's own statements (engine/signals): whether the rules
+  // classified the control being dispatched in any of its passes (then they
+  // have spoken and the stated purpose stays silent), and the fields given
+  // from stated purposes in this form, each with its autocomplete group.
+  uint8_t RulesClassified = 0;
+  std::vector<std::pair<std::string, std::string>> StatedGiven;
+  // For the box at position RowOf: the position of the first box after it
+  // that is a field of its own (read-only, or labelled or stated for another
+  // item by the page), where a row of split boxes ends; -1 none.
+  int RowOf = -1, RowEndsAt = -1;
+
   // Whose block the walk is in and which controls took which item, for the
   // fillers' block rules (engine/text/other_person_block.h, repeated_rows.h).
   int FormAtWork = -2;          // the form of the control filled last; -2 before the first
@@ -199,8 +211,9 @@ struct PageElementTable {
   void ResetFormState();
 
   // Fills the table from `document`: controls in form order, then those no
-  // form owns, within the limits of `data`; their attributes; and the body
-  // HTML with its place marks as PageText.
+  // form owns, within the limits of `data`, laid out in page order where
+  // every control has its place; their attributes; and the body HTML with
+  // its place marks as PageText.
   void Collect(const CData& data, std::shared_ptr<HtmlDocument> document);
 
   // Count of the kind behind a MatchCursorKind.

@@ -105,6 +105,9 @@ struct CMainData {
   uint8_t Setting5 = 1;       // quick input
   uint8_t Setting6 = 0;       // clipboard by drag and drop (0 = click and click)
   uint8_t SetInputBirth = 0;  // birth-date format
+  // Automatic input on every site, not only on those the user chose
+  // (auto_input_sites.h).
+  uint8_t AutoInputAllSites = 0;
   uint8_t ClipBoardNum = 0;
   std::array<std::string, kClipBoardGroups> ClipBoardName;
   std::array<std::array<std::string, kClipBoardTextsPerGroup>, kClipBoardGroups> ClipBoardText;

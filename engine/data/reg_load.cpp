@@ -56,6 +56,7 @@ void ReadSettings(const RegistryFile& key, CMainData* main) {
                          &main->Setting4, &main->Setting5, &main->Setting6};
   for (int i = 0; i < 6; ++i) ReadFlag(key, "Setting" + std::to_string(i + 1), settings[i]);
   if (auto byte = FirstByte(key, "SetInputBirth")) main->SetInputBirth = *byte;
+  ReadFlag(key, "AutoInputAllSites", &main->AutoInputAllSites);
   if (main->AppVer <= 230) return;
   if (main->Setting4) {
     ReadInt(key, "PosX1", &main->PosX1);

@@ -54,6 +54,7 @@ bool CRegWrite::SetRegData(CMainData* main, CData* /*data*/) {
                                 main->Setting4, main->Setting5, main->Setting6};
     for (int i = 0; i < 6; ++i) key.SetByte("Setting" + std::to_string(i + 1), settings[i]);
     key.SetByte("SetInputBirth", main->SetInputBirth);
+    key.SetByte("AutoInputAllSites", main->AutoInputAllSites);
   }
   if (main->Setting4) {
     key.SetInt32("PosX1", main->PosX1);

@@ -77,16 +77,8 @@ std::vector<const DomNode*> SelectOptions(const DomNode& select) {
 std::string OptionText(const DomNode& option) { return CollapsedText(option); }
 
 std::string CollapsedText(const DomNode& element) {
-  std::string raw;
-  std::vector<const DomNode*> pending{&element};
-  while (!pending.empty()) {
-    const DomNode* node = pending.back();
-    pending.pop_back();
-    if (node->type == DomNode::Type::kText) raw += node->text;
-    if (node->type != DomNode::Type::kElement || IsElement(*node, "script")) continue;
-    for (size_t i = node->children.size(); i-- > 0;) pending.push_back(node->children[i].get());
-  }
-  return CollapseSpaces(raw);
+  return CollapseSpaces(
+      DescendantText(element, [](const DomNode& node) { return IsElement(node, "script"); }));
 }
 
 std::string CollapseSpaces(std::string_view raw) {
@@ -102,6 +94,19 @@ std::string CollapseSpaces(std::string_view raw) {
     text += c;
   }
   return text;
+}
+
+std::string DescendantText(const DomNode& element, bool (*passed_over)(const DomNode&)) {
+  std::string raw;
+  std::vector<const DomNode*> pending{&element};
+  while (!pending.empty()) {
+    const DomNode* node = pending.back();
+    pending.pop_back();
+    if (node->type == DomNode::Type::kText) raw += node->text;
+    if (node->type != DomNode::Type::kElement || passed_over(*node)) continue;
+    for (size_t i = node->children.size(); i-- > 0;) pending.push_back(node->children[i].get());
+  }
+  return raw;
 }
 
 }  // namespace kakikomi

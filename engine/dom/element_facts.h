@@ -30,6 +30,10 @@ int NonNegativeIntegerAttribute(const DomNode& element, std::string_view name);
 // children, in order.
 std::vector<const DomNode*> SelectOptions(const DomNode& select);
 
+// The text of an element's descendants in tree order, raw; the content of
+// elements `passed_over` answers true for is left out.
+std::string DescendantText(const DomNode& element, bool (*passed_over)(const DomNode&));
+
 // An option's text as option.text reports it: the text of its descendants
 // with runs of white space collapsed and the ends trimmed.
 std::string OptionText(const DomNode& option);

@@ -8,13 +8,16 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/base/sjis_text.h"
 #include "engine/dom/choice_captions.h"
+#include "engine/dom/control_labels.h"
 #include "engine/dom/element_facts.h"
 #include "engine/dom/form_association.h"
 #include "engine/dom/html_decoding.h"
 #include "engine/dom/html_tree.h"
+#include "engine/dom/markup_visibility.h"
 
 namespace kakikomi {
 namespace {
@@ -218,6 +221,29 @@ int StandaloneControl::Size() const {
   return size > 0 ? size : kDefaultInputSize;
 }
 
+ControlStatements StandaloneControl::Statements() const {
+  const DomNode& element = *element_;
+  auto text = [&](std::string_view name) {
+    const std::string* value = AttributeOf(element, name);
+    return value ? Utf8ToSjis(CollapseSpaces(*value)) : std::string();
+  };
+  ControlStatements stated;
+  const ControlLabels& labels = document_->Labels();
+  stated.label = Utf8ToSjis(labels.LabelText(element));
+  stated.aria_label = text("aria-label");
+  if (const std::string* ids = AttributeOf(element, "aria-labelledby"))
+    stated.labelled_by = Utf8ToSjis(labels.TextOfIds(*ids));
+  stated.placeholder = text("placeholder");
+  stated.title = text("title");
+  stated.autocomplete = text("autocomplete");
+  stated.class_names = text("class");
+  if (const std::string* pattern = AttributeOf(element, "pattern"))
+    stated.pattern = Utf8ToSjis(*pattern);
+  stated.input_mode = text("inputmode");
+  stated.read_only = AttributeOf(element, "readonly") != nullptr;
+  return stated;
+}
+
 void StandaloneControl::PutValue(const std::string& value) {
   if (element_->tag == "textarea") {
     value_ = SjisToUtf8(value);
@@ -326,12 +352,14 @@ std::shared_ptr<StandaloneDocument> StandaloneDocument::ParseDecoded(DecodedPage
   std::vector<DomNode*> unowned;
   const std::vector<FormListing> listings = ListForms(parsed, &unowned);
   document->tree_ = std::move(parsed.document);
+  const std::unordered_set<const DomNode*> hidden = HiddenByMarkup(*document->tree_);
   if (const DomNode* body = document->body()) document->places_ = PlaceControls(*body);
   auto add = [&](StandaloneForm& form, DomNode* element, int form_index) {
     auto place = document->places_.find(element);
     form.controls_.push_back(
         std::make_unique<StandaloneControl>(document.get(), element, form_index, form.Length(),
                                             place == document->places_.end() ? -1 : place->second));
+    form.controls_.back()->hidden_ = hidden.count(element) > 0;
     document->controls_[element] = form.controls_.back().get();
   };
   for (size_t f = 0; f < listings.size(); ++f) {
@@ -426,6 +454,11 @@ std::string StandaloneDocument::Url() {
 const StandaloneControl* StandaloneDocument::ControlFor(const DomNode* element) const {
   auto found = controls_.find(element);
   return found == controls_.end() ? nullptr : found->second;
+}
+
+const ControlLabels& StandaloneDocument::Labels() {
+  if (!labels_) labels_ = std::make_unique<ControlLabels>(*tree_);
+  return *labels_;
 }
 
 StandaloneForm& StandaloneDocument::GroupOf(const StandaloneControl& control) {

@@ -17,6 +17,7 @@
 
 namespace kakikomi {
 
+class ControlLabels;
 class StandaloneDocument;
 struct DecodedPage;
 
@@ -33,6 +34,8 @@ class StandaloneControl : public FormControl {
   std::string Value() const override;
   int MaxLength() const override;
   int Size() const override;
+  ControlStatements Statements() const override;
+  bool Hidden() const override { return hidden_; }
   int Place() const override { return place_; }
   void PutValue(const std::string& value) override;
   void PutSelectedIndex(int index) override;
@@ -59,6 +62,7 @@ class StandaloneControl : public FormControl {
   StandaloneDocument* document_;
   DomNode* element_;
   int form_index_, element_index_, place_;
+  bool hidden_ = false;  // hidden by the markup (markup_visibility.h)
   bool written_ = false;
   bool value_written_ = false;
   std::string value_;
@@ -149,6 +153,8 @@ class StandaloneDocument : public HtmlDocument {
   void LoadFrames(LoadState& state);
   // A radio was ticked: the others of its group lose their tick.
   void ClearRadioGroup(const StandaloneControl& ticked);
+  // The page's labels, indexed when a control's are first asked for.
+  const ControlLabels& Labels();
   StandaloneForm& GroupOf(const StandaloneControl& control);
 
   std::string path_;
@@ -160,6 +166,7 @@ class StandaloneDocument : public HtmlDocument {
   std::unordered_map<const DomNode*, StandaloneControl*> controls_;
   std::vector<EmbeddedObject> embedded_;
   std::string requested_url_;
+  std::unique_ptr<ControlLabels> labels_;
 };
 
 // A browser tab showing a stand-alone document: always loaded.

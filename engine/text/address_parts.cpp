@@ -7,6 +7,8 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/core/label_extraction.h"
+#include "engine/signals/label_sources.h"
+#include "engine/signals/statement_filler.h"
 #include "engine/text/address_fields.h"
 #include "engine/text/box_row.h"
 #include "engine/text/boxes_ahead.h"
@@ -265,6 +267,18 @@ int AddressKindOfUnclassified(const std::string& label, const PageElementTable& 
                                                                      : kTextUnclassified;
 }
 
+// Whether the page labels the box, in its own <label>, aria or title, for
+// an item that is no part of an address: the address stops before it.
+bool StatedForAnotherItem(const PageElementTable& table, int box_index, const CData& data) {
+  const FormControl* control = BoxControl(table, kBoxText, box_index);
+  if (!control) return false;
+  for (const StatedLabel& label : StatedLabels(control->Statements())) {
+    const AddressPartWords parts = AddressPartsOfLabel(label.text, data);
+    if (!Known(parts) && !parts.rest && NamesKnownItem(label.text, data)) return true;
+  }
+  return false;
+}
+
 bool PrefectureListBefore(int position, const PageElementTable& table, const CData& data) {
   if (position <= 0 || position >= table.PositionCount) return false;
   if (table.ElementKinds[position - 1] != kKindSelect) return false;
@@ -298,6 +312,7 @@ bool SplitAddressOverBoxes(int index, PageElementTable& table, const CData& data
   for (int k = 1; k <= static_cast<int>(ahead.boxes.size()); ++k) {
     PartBox box = box_at(k, ahead.boxes[k - 1].index);
     if (box.before.reading || box.name.reading) break;
+    if (StatedForAnotherItem(table, box.index, data)) break;
     // A box with a label of its own joins by that label; an unlabelled one
     // by the text after it or by its name.
     const bool labelled = !LabelSegment(texts[k], true, data).empty();

@@ -62,6 +62,36 @@ bool ShowsMobileNumber(const std::string& text, const CData& data) {
   return false;
 }
 
+// The digit at `at` (half or full width) as 0 to 9; DigitAt must hold.
+int DigitValueAt(const std::string& text, int at) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  return c == 0x82 ? static_cast<unsigned char>(text[at + 1]) - 0x4F : c - '0';
+}
+
+// Japanese fixed-line numbers have ten digits; eleven are a mobile's. The
+// page shows it by an example of eleven digits (01133335555 is no landline
+// written whole) or by saying 11桁.
+constexpr int kMobileDigits = 11;
+
+bool AsksForElevenDigits(const std::string& text) {
+  static const std::string digits_word = Sjis("桁");
+  for (int at = 0; at < static_cast<int>(text.size());) {
+    if (!DigitAt(text, at)) {
+      at += CharLengthAt(text, at);
+      continue;
+    }
+    const int start = at;
+    int count = 0, value = 0;
+    for (; DigitAt(text, at); at += CharLengthAt(text, at), ++count)
+      if (count < 2) value = value * 10 + DigitValueAt(text, at);
+    if (count == kMobileDigits && DigitValueAt(text, start) == 0) return true;
+    if (count == 2 && value == kMobileDigits &&
+        text.compare(at, digits_word.size(), digits_word) == 0)
+      return true;
+  }
+  return false;
+}
+
 // A note after the box that asks for the mobile phone: 携帯電話番号をご記入
 // ください, not (携帯可) or 携帯不可.
 bool NoteAsksForMobile(const std::string& note, const CData& data) {
@@ -229,7 +259,7 @@ int PhoneKindAsked(int kind, const PageElementTable& table, const CData& data) {
     return data.DaytimeContactIndex == 1 ? kTextMobilePhone : kTextHomePhone;
   if (!HasMobileNumber(data)) return kind;
   if (ShowsMobileNumber(label, data) || ShowsMobileNumber(note, data) ||
-      NoteAsksForMobile(note, data))
+      NoteAsksForMobile(note, data) || AsksForElevenDigits(label) || AsksForElevenDigits(note))
     return kTextMobilePhone;
   return kind;
 }

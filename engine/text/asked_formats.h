@@ -25,7 +25,8 @@ bool HyphenatedExampleShown(const PageElementTable& table, const CData& data);
 // The phone a box labelled for a phone number asks for, given the kind the
 // rules found (home or mobile): a mobile number's example (090-...), a note
 // after the box that asks for the mobile phone, or the daytime number the
-// user set (日中連絡のつく番号) turn a home phone box into a mobile one.
+// user set (日中連絡のつく番号), or eleven digits asked (11桁, 01133335555)
+// turn a home phone box into a mobile one.
 // Returns the kind to fill; any other kind passes unchanged.
 int PhoneKindAsked(int kind, const PageElementTable& table, const CData& data);
 

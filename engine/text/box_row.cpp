@@ -49,7 +49,9 @@ bool BoxRow(const PageElementTable& table, int mode, int index, int following) {
   if (index + following >= Slots(table, mode)) return false;
   for (int step = 0; step <= following; ++step)
     if (table.ElementKinds[position + step] != KindOfMode(mode)) return false;
-  return true;
+  // A box the page gives a field of its own is no part of this one's row.
+  return !(table.RowOf == position && table.RowEndsAt >= 0 &&
+           position + following >= table.RowEndsAt);
 }
 
 std::string& BoxValue(PageElementTable& table, int mode, int index) {

@@ -46,12 +46,14 @@ RowSays PostalCodeRow(int mode, int index, const PageElementTable& table, const 
   const int first = MaxLengthOf(mode, index, table);
   const int second = MaxLengthOf(mode, index + 1, table);
   // A second box that holds seven digits, or is named for the address, is
-  // no part of the code.
+  // no part of the code; neither is a box after a first one that holds
+  // seven, unless their names make them one series (yubin01, yubin02).
   const AddressPartWords next =
       AddressPartsOfName(AttributeText(FieldName(table, mode, index + 1)), data);
   if (second >= kZipDigits || next.start != kPieceNone || next.rest) return RowSays::kWhole;
   if (first == 3 && second == 4) return RowSays::kSplit;
   if (NamedSeries(mode, index, 2, data.ZipAttrWords, table)) return RowSays::kSplit;
+  if (first >= kZipDigits) return RowSays::kWhole;
   return RowSays::kNothing;
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/base/sjis_text.h"
 #include "engine/core/label_extraction.h"
+#include "engine/signals/label_sources.h"
+#include "engine/signals/statement_filler.h"
 #include "engine/text/address_fields.h"
 #include "engine/text/address_parts.h"
 #include "engine/text/asked_formats.h"
@@ -682,11 +684,19 @@ constexpr void (*kSteps[])(RuleRun&) = {
     // After the rules.
     ConfirmationInTextArea, BirthContinuation, LoginId, LastChances};
 
+// The rules' last word on a box: a mail or phone box is offered once, a
+// text box or area after its name too, unless it has no name to offer.
+bool IsLastOffer(int mode, const std::string& name, const PageElementTable& table) {
+  return mode == kModeEmail || mode == kModeTel || table.PassNumber == 1 || name.empty();
+}
+
 // The completion of the control's mode.
 bool CompleteText(int mode, int kind, int index, PageElementTable& table, const CData& data) {
   switch (mode) {
     case kModeTextInput:
-      return FillTextInput(kind, index, table, data);
+      if (!FillTextInput(kind, index, table, data)) return false;
+      ShapeTypedBox(kind, index, table, data);
+      return true;
     case kModeTextArea:
       return FillTextArea(kind, table.EntryLabel, index, table, data);
     case kModeEmail:
@@ -714,7 +724,7 @@ int ClassifyText(const CData& data, PageElementTable& table, int mode, const std
 }
 
 bool FillText(const CData& data, PageElementTable& table, int mode, const std::string& label,
-              const std::string& /*tag*/, int index, const std::string& /*name*/) {
+              const std::string& /*tag*/, int index, const std::string& name) {
   if (!IndexFits(table, mode, index)) return false;
   if (mode == kModeTextInput && !table.TextValue[index].empty()) return true;
   const int position = FieldPosition(table, mode, index);
@@ -725,13 +735,30 @@ bool FillText(const CData& data, PageElementTable& table, int mode, const std::s
     return true;
   }
 
+  // What the page states about the box besides the text before it
+  // (engine/signals): its own labels, and the field it says it asks for.
+  const BoxStatements box = ReadBoxStatements(data, table, mode, index, label);
+  if (table.PassNumber == 0) table.RulesClassified = 0;
+  if (box.stated_field_leads && FillStatedField(data, table, mode, index)) return true;
+  // The text before the box, and the box's own labels where that text names
+  // nothing the rules know, in turn until one of them names something.
   AddressReadingAsk reading;
-  int kind = ClassifyText(data, table, mode, label, index, &reading);
+  int kind = kTextUnclassified;
+  for (const std::string& read : box.labels) {
+    kind = ClassifyText(data, table, mode, read, index, &reading);
+    if (kind != kTextUnclassified) break;
+  }
   // Where the rules found nothing, a box labelled for the city (市区町村) or
-  // named for the address (addr01) begins the address; the page's words may
-  // ask for the mobile number in a phone box, or the nickname in a name box.
+  // named for the address (addr01) begins the address.
   if (kind == kTextUnclassified && mode == kModeTextInput)
     kind = AddressKindOfUnclassified(table.WorkLabel, table, data);
+  if (kind != kTextUnclassified) table.RulesClassified = 1;
+  // Where the rules classified none of its labels, what the page states the
+  // box asks for.
+  if (kind == kTextUnclassified && !table.RulesClassified && IsLastOffer(mode, name, table))
+    return FillStatedField(data, table, mode, index);
+  // The page's words may ask for the mobile number in a phone box, or the
+  // nickname in a name box.
   kind = NameKindAsked(PhoneKindAsked(kind, table, data), table, data);
   if (kind < 0) return false;
   if (kind == kTextAddressReading) {

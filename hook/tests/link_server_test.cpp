@@ -110,13 +110,15 @@ TEST_F(LinkServerTest, ALateAnswerIsDroppedAndTheNextCallGetsItsOwn) {
   EXPECT_EQ(second.result["n"], 2);
 }
 
-TEST_F(LinkServerTest, PageReportsNameTheBrowserTheyCameThrough) {
+TEST_F(LinkServerTest, PageReportsNameTheBrowserTheyCameThroughAndThePage) {
   LinkServer server(path_);
   std::mutex mutex;
   std::vector<BrowserTab> reports;
-  server.SetLoadedHandler([&](BrowserTab tab) {
+  std::vector<std::string> urls;
+  server.SetLoadedHandler([&](BrowserTab tab, const std::string& url) {
     std::lock_guard lock(mutex);
     reports.push_back(tab);
+    urls.push_back(url);
   });
   ASSERT_TRUE(server.Open());
   FakeExtension first(path_, Echo);
@@ -127,9 +129,10 @@ TEST_F(LinkServerTest, PageReportsNameTheBrowserTheyCameThrough) {
 
   // Malformed reports are dropped; each browser's stream goes on.
   for (const json& bad : {json{{"type", "loaded"}}, json{{"type", "loaded"}, {"tab", -1}},
-                          json{{"type", "loaded"}, {"tab", "7"}}, json{{"type", "other"}}})
+                          json{{"type", "loaded"}, {"tab", "7"}}, json{{"type", "other"}},
+                          json{{"type", "loaded"}, {"tab", 7}, {"url", 7}}})
     first.Send(bad);
-  first.Send({{"type", "loaded"}, {"tab", 7}});
+  first.Send({{"type", "loaded"}, {"tab", 7}, {"url", "http://a.example/entry"}});
   second.Send({{"type", "loaded"}, {"tab", 7}});
   // Each browser's stream is in order: its answer comes after its report.
   ASSERT_TRUE(server.Call(numbers[0], {{"n", 0}}, 5000).ok);
@@ -139,6 +142,8 @@ TEST_F(LinkServerTest, PageReportsNameTheBrowserTheyCameThrough) {
   for (const BrowserTab& tab : reports) got.insert({tab.browser, tab.tab});
   EXPECT_EQ(reports.size(), 2u);
   EXPECT_EQ(got, (std::set<std::pair<int, int>>{{numbers[0], 7}, {numbers[1], 7}}));
+  EXPECT_EQ(std::set<std::string>(urls.begin(), urls.end()),
+            (std::set<std::string>{"http://a.example/entry", ""}));
 }
 
 // Each browser hears whether automatic input is on, also one that connects

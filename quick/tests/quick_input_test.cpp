@@ -139,12 +139,13 @@ TEST_F(QuickInputTest, TwoProfilesAskAndTheChosenOneFills) {
   EXPECT_EQ(Files(root_), before);
 }
 
+// No profile at all is answered apart from a cancel: the user is told.
 TEST_F(QuickInputTest, CancelOrNoProfileTouchesNeitherThePageNorTheStore) {
   EXPECT_EQ(Run([](const HayateChoice&) -> int {
               ADD_FAILURE() << "asked without a profile";
               return 0;
             }),
-            -1);
+            kNoProfile);
   EXPECT_TRUE(browser_.requests.empty());
 
   StampCurrentVersion();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -353,7 +354,8 @@ TEST_F(FillDocumentTest, WritesBackKindByKindAfterTheWalk) {
         const std::string value = "v-" + call.name;
         if (call.mode == 0) t.TextValue[call.index] = value;
         if (call.mode == 1) t.TextAreaValue[call.index] = value;
-        if (call.mode == 2) t.EmailValue[call.index] = value;
+        if (call.mode == 2)
+          t.EmailValue[call.index] = value + "@example.jp";  // a mail box takes only an address
         if (call.mode == 3) t.TelValue[call.index] = value;
       }
     }
@@ -362,9 +364,57 @@ TEST_F(FillDocumentTest, WritesBackKindByKindAfterTheWalk) {
   FillDocument(Shared(), data_, fillers_.Set());
   std::vector<std::string> writes;
   for (const auto& w : doc_.writes) writes.push_back(w.control + " " + w.what + " " + w.value);
-  EXPECT_EQ(writes, (std::vector<std::string>{
-                        "pref index 0", "name value v-name", "tel value v-tel", "mail value v-mail",
-                        "memo value v-memo", "sex checked ", "news checked ", "pw value secret"}));
+  EXPECT_EQ(writes,
+            (std::vector<std::string>{"pref index 0", "name value v-name", "tel value v-tel",
+                                      "mail value v-mail@example.jp", "memo value v-memo",
+                                      "sex checked ", "news checked ", "pw value secret"}));
+}
+
+// A control the user cannot see is walked like any other, so that the
+// rules read the page as before, but receives nothing: every kind, the
+// password included, is written only where it shows.
+TEST_F(FillDocumentTest, HiddenControlsOfEveryKindReceiveNothing) {
+  auto& form = doc_.NewForm();
+  const char* kinds[][2] = {{"checkbox", "news"}, {"password", "pw"}, {"radio", "sex"},
+                            {"textarea", "memo"}, {"email", "mail"},  {"tel", "tel"},
+                            {"text", "name"},     {"select", "pref"}};
+  for (const auto& [type, name] : kinds) {
+    doc_.Add(form, type, name, "1");
+    doc_.Add(form, type, std::string(name) + "2", "1").hidden = true;
+  }
+  doc_.body = Sjis(
+      "<FORM><INPUT type=checkbox name=news value=1>ニュース<INPUT type=checkbox name=news2 "
+      "value=1>"
+      "ニュース<INPUT type=password name=pw><INPUT type=password name=pw2>"
+      "<INPUT type=radio name=sex value=1>男<INPUT type=radio name=sex2 value=1>男"
+      "<TEXTAREA name=memo></TEXTAREA><TEXTAREA name=memo2></TEXTAREA>"
+      "<INPUT type=email name=mail><INPUT type=email name=mail2><INPUT type=tel name=tel>"
+      "<INPUT type=tel name=tel2><INPUT name=name><INPUT name=name2>"
+      "<SELECT name=pref><OPTION>東京</OPTION></SELECT><SELECT name=pref2><OPTION>東京</OPTION>"
+      "</SELECT><INPUT type=submit></FORM>");
+  data_.SexIndex = 0;  // a choice to make, so that choices are offered
+  data_.LoginPassword = "secret";
+  fillers_.answer = [&](const Call& call, PageElementTable& t) {
+    if (call.filler == 's') t.SelectChoice[call.index] = 0;
+    if (call.filler == 'r') t.RadioCheck[call.index] = 1;
+    if (call.filler == 'c') t.CheckboxCheck[call.index] = 1;
+    if (call.filler == 't') {
+      if (call.mode == 0) t.TextValue[call.index] = "v";
+      if (call.mode == 1) t.TextAreaValue[call.index] = "v";
+      if (call.mode == 2)
+        t.EmailValue[call.index] = "v@example.jp";  // a mail box takes only an address
+      if (call.mode == 3) t.TelValue[call.index] = "v";
+    }
+    return true;
+  };
+  FillDocument(Shared(), data_, fillers_.Set());
+  std::set<std::string> offered, written;
+  for (const Call& call : fillers_.calls) offered.insert(call.name);
+  for (const auto& w : doc_.writes) written.insert(w.control);
+  EXPECT_EQ(written,
+            (std::set<std::string>{"news", "pw", "sex", "memo", "mail", "tel", "name", "pref"}));
+  for (const char* hidden : {"name2", "mail2", "pref2", "sex2"})
+    EXPECT_TRUE(offered.count(hidden)) << hidden;
 }
 
 TEST_F(FillDocumentTest, PasswordBoxesGetTheLoginPasswordWhateverTheirLabel) {
@@ -430,7 +480,7 @@ TEST_F(FillDocumentTest, ControlsOverTheLimitsAreNeverHandedOut) {
       if (call.filler == 's')
         t.SelectChoice[call.index] = 0;
       else if (call.mode == 2)
-        t.EmailValue[call.index] = "x";
+        t.EmailValue[call.index] = "x@example.jp";
       else
         t.TextValue[call.index] = "x";
       return true;

@@ -101,7 +101,7 @@ TEST_F(CollectTest, PositionsContinueAcrossFormsAndStopAtTheElementLimit) {
   EXPECT_EQ(table->TextCount, 0);
 }
 
-TEST_F(CollectTest, ControlsNoFormOwnsFollowTheFormsAsOneMoreGroup) {
+TEST_F(CollectTest, ControlsNoFormOwnsMakeOneMoreGroupLaidOutInPageOrder) {
   auto document = std::make_shared<FakeDocument>();
   auto& form = document->AddForm();
   form.Input("text", "in_form").place = 1;
@@ -110,19 +110,30 @@ TEST_F(CollectTest, ControlsNoFormOwnsFollowTheFormsAsOneMoreGroup) {
   document->unowned.Add(ControlTag::kSelect, "", "pref").place = 2;
   auto table = Collect(document);
   ASSERT_EQ(table->PositionCount, 3);
-  EXPECT_EQ(table->ElementForms[0], 0);
-  EXPECT_EQ(table->ElementNumbers[0], 0);
+  // The box before the form comes first, as on the page: a filler looking
+  // at the box after the form's box finds none.
+  EXPECT_EQ(table->TextNames[0], "");
+  EXPECT_EQ(table->TextNames[1], "in_form");
+  EXPECT_EQ(table->TextPositions[1], 1);
+  EXPECT_EQ(table->ElementForms[1], 0);
+  EXPECT_EQ(table->ElementNumbers[1], 0);
   // Numbered within their group as fill and dump report them; the hidden
   // input keeps its number though it takes no position.
-  EXPECT_EQ(table->ElementForms[1], kNoForm);
-  EXPECT_EQ(table->ElementNumbers[1], 0);
+  EXPECT_EQ(table->ElementForms[0], kNoForm);
+  EXPECT_EQ(table->ElementNumbers[0], 0);
   EXPECT_EQ(table->ElementForms[2], kNoForm);
   EXPECT_EQ(table->ElementNumbers[2], 2);
-  EXPECT_EQ(table->TextNames[1], "");
   // Each place leads to the control's position.
-  EXPECT_EQ(table->PlacePositions.at(0), 1);
-  EXPECT_EQ(table->PlacePositions.at(1), 0);
-  EXPECT_EQ(table->PlacePositions.at(2), 2);
+  for (int place = 0; place < 3; ++place) EXPECT_EQ(table->PlacePositions.at(place), place);
+}
+
+TEST_F(CollectTest, AModelWithoutPlacesKeepsTheFormsOrder) {
+  auto document = std::make_shared<FakeDocument>();
+  document->AddForm().Input("text", "in_form");
+  document->unowned.Input("text", "outside");
+  auto table = Collect(document);
+  EXPECT_EQ(table->TextNames[0], "in_form");
+  EXPECT_EQ(table->TextNames[1], "outside");
 }
 
 TEST_F(CollectTest, TextAttributesAndPageTextAreRead) {

@@ -54,6 +54,7 @@ TEST_F(RegSaveTest, SettingsValuesAsTheRegistryHeldThem) {
   main_.Width2 = 400;
   main_.Setting2 = 0;
   main_.SetInputBirth = 4;
+  main_.AutoInputAllSites = 1;
   main_.ClipBoardName[0] = Sjis("仕事");
   main_.SettingChanged = 1;
   main_.ClipBoardChanged = 1;
@@ -64,6 +65,7 @@ TEST_F(RegSaveTest, SettingsValuesAsTheRegistryHeldThem) {
   EXPECT_EQ(key.GetBytes("AutoInput", 4), std::string(1, '\0'));
   EXPECT_EQ(key.GetBytes("Setting2", 4), std::string(1, '\0'));
   EXPECT_EQ(key.GetBytes("SetInputBirth", 4), std::string(1, '\x04'));
+  EXPECT_EQ(key.GetBytes("AutoInputAllSites", 4), std::string(1, '\x01'));
   EXPECT_EQ(key.GetBytes("PosX1", 4), std::string("\xfb\xff\xff\xff", 4));
   EXPECT_EQ(key.GetBytes("Width2", 4), std::string("\x90\x01\x00\x00", 4));
   EXPECT_EQ(SjisToUtf8(key.GetString("ClipBoardName1", 260).value_or("")), "仕事");
@@ -85,6 +87,7 @@ TEST_F(RegSaveTest, SettingsValuesAsTheRegistryHeldThem) {
   EXPECT_EQ(main_.PosX1, -5);
   EXPECT_EQ(main_.Setting2, 0);
   EXPECT_EQ(main_.SetInputBirth, 4);
+  EXPECT_EQ(main_.AutoInputAllSites, 1);
   EXPECT_EQ(SjisToUtf8(main_.ClipBoardName[0]), "仕事");
   EXPECT_EQ(main_.ClipBoardText[0][0], "");
 }

@@ -121,6 +121,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 rootful=:$(head -1 "$work/rootful")
+# Under load the server may name its display before it takes clients.
+for _ in $(seq 100); do
+  xwininfo -display "$rootful" -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
 start rootful DISPLAY="$rootful"
 window=$(dialog_window "$rootful")
 if [ -z "$window" ]; then

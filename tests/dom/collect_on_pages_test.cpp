@@ -53,18 +53,20 @@ TEST_F(CollectOnPagesTest, NoKindHasALimitOfItsOwn) {
 TEST_F(CollectOnPagesTest, KindsFollowTheReportedTypes) {
   // Hidden takes no position, submit takes kind 6, an image button is not
   // one of the form's elements; types in any letter case are reported in
-  // lower case, so "Text" is a text box and "RADIO" a radio button.
+  // lower case, so "Text" is a text box and "RADIO" a radio button. A date
+  // box takes typed text as a text box does.
   auto table = Collect(
       "<form><input type=hidden name=h><input type=Text name=a><input type=RADIO name=r>"
       "<input type=image src=go.gif><select name=s></select><textarea name=t></textarea>"
       "<input type=PassWord name=p><input type=tel name=tel><input type=checkbox name=c>"
       "<input type=email name=m><input type=submit><input type=reset><input type=date name=d>"
       "<button>b</button></form><input name=outside>");
-  EXPECT_EQ(Kinds(*table), "103458276661");
+  EXPECT_EQ(Kinds(*table), "103458276611");
   EXPECT_EQ(table->TextNames[0], "a");
+  EXPECT_EQ(table->TextNames[1], "d");
   EXPECT_EQ(table->KindIndex[9], -1);
   // The box outside every form comes after the forms, in a group of its own.
-  EXPECT_EQ(table->TextNames[1], "outside");
+  EXPECT_EQ(table->TextNames[2], "outside");
   EXPECT_EQ(table->ElementForms[11], kNoForm);
   EXPECT_EQ(table->ElementNumbers[11], 0);
 }

@@ -34,6 +34,8 @@ class FakeControl : public FormControl {
   std::string Value() const override { return value_; }
   int MaxLength() const override { return max_length; }
   int Size() const override { return size; }
+  ControlStatements Statements() const override { return statements; }
+  bool Hidden() const override { return hidden; }
   int Place() const override { return place; }
   void PutValue(const std::string& value) override {
     written_value = value;
@@ -50,6 +52,8 @@ class FakeControl : public FormControl {
 
   int max_length = -1;
   int size = 20;
+  ControlStatements statements;
+  bool hidden = false;
   int place = -1;
   std::string written_value;
   int selected_index = -1;
@@ -118,12 +122,12 @@ class FakeDocument : public HtmlDocument {
   }
   FakeForm& NewForm() { return AddForm(); }
   // An input of `type`, a select ("select") or a textarea ("textarea").
-  void Add(FakeForm& form, const std::string& type, const std::string& name,
-           const std::string& value = "") {
+  FakeControl& Add(FakeForm& form, const std::string& type, const std::string& name,
+                   const std::string& value = "") {
     const ControlTag tag = type == "select"     ? ControlTag::kSelect
                            : type == "textarea" ? ControlTag::kTextArea
                                                 : ControlTag::kInput;
-    form.Add(tag, tag == ControlTag::kInput ? type : "", name, value);
+    return form.Add(tag, tag == ControlTag::kInput ? type : "", name, value);
   }
   std::shared_ptr<FakeDocument> AddFrame(int polls_until_complete = 0) {
     auto frame = std::make_shared<FakeDocument>(polls_until_complete);

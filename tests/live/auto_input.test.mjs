@@ -107,6 +107,9 @@ describe('with the main program running', () => {
         const tab = await live.tabIdOf(browser, page);
         await client.next((e) => e.event === 'filled' && e.tab === tab, 30000, from);
         assert.deepEqual(await live.pageWrites(page), expected);
+        // The report names the page, whose site decides whether it is filled.
+        const report = await client.next((e) => e.event === 'report' && e.tab === tab, 1000, from);
+        assert.equal(report.url, url);
       } finally {
         await page.close();
       }
@@ -145,7 +148,9 @@ describe('with the main program running', () => {
       const probe = await client.next((e) => e.event === 'probe', 10000, from);
       assert.equal(probe.tab, await live.tabIdOf(browser, page));
       client.send('active');
-      await client.next((e) => e.event === 'filled' && e.active, 30000, from);
+      const filled = await client.next((e) => e.event === 'filled' && e.active, 30000, from);
+      // The page filled by hand is named, for its site to join the list.
+      assert.deepEqual([filled.outcome, filled.url], ['filled', server.url('earlier/login.html')]);
       assert.deepEqual(await live.pageWrites(page),
         live.standaloneWrites(path.join(earlierPages, 'login.html'), profileFile));
       assert.deepEqual(await live.pageWrites(other), []);
@@ -243,6 +248,11 @@ describe('one part going mid-fill', () => {
     await client.next((e) => e.event === 'filled' && e.tab === tab, 10000, from);
     await live.waitFor('the relay host to end', 10000, () => live.pidsOf(live.bridgePath).length === 0);
     await live.connected(client, 0);
+    // "応募" now has no browser to fill, and says so.
+    const from2 = client.events.length;
+    client.send('active');
+    const alone = await client.next((e) => e.event === 'filled' && e.active, 10000, from2);
+    assert.equal(alone.outcome, 'no browser');
     // A browser started again is served by the same main program.
     browser = await startBrowser();
     await live.connected(client, 1);

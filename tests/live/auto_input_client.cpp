@@ -69,6 +69,7 @@ class Client : public QObject {
     const BrowserTab tab = static_cast<AutoInputEvent*>(event)->tab();
     json said = TabJson(tab);
     said["event"] = "report";
+    said["url"] = static_cast<AutoInputEvent*>(event)->url();
     Say(said);
     if (ping_) {
       std::thread([tab] { Ping(tab); }).detach();
@@ -102,8 +103,12 @@ class Client : public QObject {
       }).detach();
     } else if (line == "active") {
       std::thread([copy = std::make_unique<CData>(*data_)]() mutable {
-        FillActiveBrowserTab(std::move(copy));
-        Say({{"event", "filled"}, {"active", true}});
+        const HandFill fill = FillActiveBrowserTab(std::move(copy));
+        static const char* const kOutcomes[] = {"no browser", "no page", "filled"};
+        Say({{"event", "filled"},
+             {"active", true},
+             {"outcome", kOutcomes[static_cast<int>(fill.outcome)]},
+             {"url", fill.url}});
       }).detach();
     } else if (line == "browsers") {
       Say({{"event", "browsers"}, {"count", ConnectedBrowsers()}});

@@ -1,7 +1,9 @@
-// Faults on every side end a quick input quietly and within bounds, and the
-// browser keeps working: a frame that never loads, a tab closed mid-way, a
-// host killed mid-way, a host that breaks the protocol, garbage on the
-// host's input.
+// Faults on every side end a quick input within bounds, and the browser
+// keeps working: a frame that never loads, a tab closed mid-way, a host
+// killed mid-way, a host that breaks the protocol, garbage on the host's
+// input. What the user can do something about is said in a notification: a
+// host that is missing or ends half-way, a relay host that cannot start, no
+// stored profile.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -12,6 +14,7 @@ import * as live from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const kPassword = 'fault-Pass-1';
+const kEndedHalfWay = '応募手帖クイック入力が途中で終了しました。もう一度お試しください。';
 
 // Pids of the running quick-input hosts: only processes whose program is
 // the hayate this test built.
@@ -50,6 +53,7 @@ describe('with hayate', () => {
   let server;
   let browser;
   let home;
+  let runtime;
   before(async () => {
     home = live.storeProfile({ SeiKanji: '山田', MeiKanji: '花子', LoginPassword: kPassword });
     server = await live.startServer({
@@ -57,12 +61,16 @@ describe('with hayate', () => {
         '<script>addEventListener("load", () => { const f = document.createElement("iframe");' +
         ' f.src = "/hang/frame.html"; document.body.append(f); });</script>',
     });
-    browser = await live.startBrowser({ host: live.hayatePath, env: { HAKOBUNE_HOME: home } });
+    // A relay host that runs, so that the only notices are quick input's.
+    runtime = live.tempDir('hakobune-run-');
+    browser = await live.startBrowser({
+      host: live.hayatePath, relay: live.bridgePath, env: { HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtime },
+    });
   });
   after(async () => {
     await browser?.close();
     await server?.close();
-    if (home) fs.rmSync(home, { recursive: true, force: true });
+    for (const dir of [home, runtime]) if (dir) fs.rmSync(dir, { recursive: true, force: true });
   });
 
   test('a frame that never finishes loading: nothing is filled, within about a minute', { timeout: 120000 }, async () => {
@@ -91,6 +99,7 @@ describe('with hayate', () => {
   });
 
   test('a host killed mid-way leaves the browser able to fill the next page', { timeout: 60000 }, async () => {
+    await live.recordNotices(browser);
     const page = await browser.context.newPage();
     await page.goto(server.url('hang/main.html'), { waitUntil: 'commit', timeout: 10000 });
     const ended = live.quickInput(browser, await live.tabIdOf(browser, page), 20000);
@@ -101,12 +110,15 @@ describe('with hayate', () => {
     process.kill(pid, 'SIGKILL');
     const result = await ended;
     assert.notEqual(result.error, '');
+    assert.deepEqual(await live.shownNotices(browser), [kEndedHalfWay]);
     await page.close();
 
     const next = await browser.context.newPage();
     await next.goto(server.url('password.html'), { waitUntil: 'load', timeout: 10000 });
     await live.quickInput(browser, await live.tabIdOf(browser, next));
     assert.equal(await next.evaluate(() => document.querySelector('[name=password]').value), kPassword);
+    // A run that ended as meant says nothing.
+    assert.deepEqual(await live.shownNotices(browser), [kEndedHalfWay]);
     await next.close();
   });
 
@@ -132,6 +144,71 @@ describe('with hayate', () => {
     assert.equal(code, 1);
     assert.match(stderr, /not valid JSON/);
     assert.match(stderr, /over the limit/);
+  });
+});
+
+describe('notifications', () => {
+  let server;
+  let runtime;
+  before(async () => {
+    server = await live.startServer();
+    runtime = live.tempDir('hakobune-run-');
+  });
+  after(async () => {
+    await server?.close();
+    fs.rmSync(runtime, { recursive: true, force: true });
+  });
+
+  // Quick input in a browser whose quick-input host is `host`, on
+  // password.html; returns what quick input ended with and the
+  // notifications it brought. Its relay host runs, and says nothing.
+  async function quickInputWith(host, env = {}) {
+    const browser = await live.startBrowser({
+      host, relay: live.bridgePath, env: { XDG_RUNTIME_DIR: runtime, ...env },
+    });
+    try {
+      await live.recordNotices(browser);
+      const page = await browser.context.newPage();
+      await page.goto(server.url('password.html'), { waitUntil: 'load', timeout: 10000 });
+      const result = await live.quickInput(browser, await live.tabIdOf(browser, page), 20000);
+      return { result, notices: await live.shownNotices(browser) };
+    } finally {
+      await browser.close();
+    }
+  }
+
+  test('a quick-input host that is not there is said, with what to do', { timeout: 60000 }, async () => {
+    const { notices } = await quickInputWith(path.join(here, 'no-such-hayate'));
+    assert.equal(notices.length, 1);
+    assert.match(notices[0], /^応募手帖クイック入力のプログラムを起動できませんでした。.*「クイック入力を有効にする。」/);
+  });
+
+  test('no stored profile is said by the host itself', { timeout: 60000 }, async () => {
+    const empty = live.tempDir('hakobune-empty-');
+    try {
+      const { result, notices } = await quickInputWith(live.hayatePath, { HAKOBUNE_HOME: empty });
+      assert.deepEqual(result, { started: true, error: '' });
+      assert.deepEqual(notices, ['応募手帖にユーザーが登録されていません。応募手帖を起動して、ユーザーを追加してください。']);
+    } finally {
+      fs.rmSync(empty, { recursive: true, force: true });
+    }
+  });
+
+  test('a relay host that cannot start is said', { timeout: 60000 }, async () => {
+    const browser = await live.startBrowser({ host: live.hayatePath, relay: path.join(here, 'no-such-relay') });
+    try {
+      // The worker tries the relay as it starts, before a test can listen:
+      // the flag it keeps for the session and the browser's own list tell.
+      await live.waitFor('the relay notice', 10000, () => browser.worker.evaluate(async () =>
+        (await chrome.storage.session.get('relayNoticeShown')).relayNoticeShown === true));
+      // The flag is stored just before the notice is created: wait for it.
+      const shownCount = () => browser.worker.evaluate(async () =>
+        Object.keys(await chrome.notifications.getAll()).length);
+      await live.waitFor('the relay notice to show', 10000, async () => (await shownCount()) > 0);
+      assert.equal(await shownCount(), 1);
+    } finally {
+      await browser.close();
+    }
   });
 });
 

@@ -1,6 +1,7 @@
 // The quick-input host fills a live tab from the stored profile: the page
 // gets the values through input and change events and nothing else, is never
-// submitted, and the store is left exactly as it was.
+// submitted, and the store is left exactly as it was but for the filled
+// page's site, which joins the sites automatic input fills.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -42,7 +43,10 @@ test('the only stored profile fills the password box without asking', { timeout:
   // Nothing but input and change, and the form was never sent.
   assert.deepEqual([...new Set(seen.log.map((e) => e.type))].filter((t) => t !== 'input' && t !== 'change'), []);
   assert.equal(new URL(page.url()).pathname, '/password.html');
-  assert.deepEqual(live.listing(home), before, 'quick input changed the stored data');
+  const after = live.listing(home);
+  delete after[path.relative(home, live.sitesFile(home))];
+  assert.deepEqual(after, before, 'quick input changed the stored data');
+  assert.deepEqual(live.storedSites(home), [new URL(page.url()).origin]);
   await page.close();
 });
 

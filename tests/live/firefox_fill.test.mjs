@@ -35,7 +35,11 @@ before(async () => {
 after(async () => {
   await server?.close();
   if (home) {
-    assert.deepEqual(live.contents(home), stored, 'quick input changed the stored data');
+    // Only the filled pages' site has joined the sites automatic input fills.
+    const now = live.contents(home);
+    delete now[path.relative(home, live.sitesFile(home))];
+    assert.deepEqual(now, stored, 'quick input changed the stored data');
+    assert.deepEqual(live.storedSites(home), [new URL(server.url('')).origin]);
     fs.rmSync(home, { recursive: true, force: true });
   }
 });

@@ -411,6 +411,46 @@ export function storeAutoInput(home, on) {
   fs.writeFileSync(file, JSON.stringify(settings, null, 2));
 }
 
+// Sets a one-byte setting (0 or 1) in `home`'s settings file, such as
+// "AutoInputAllSites".
+export function storeSetting(home, name, on) {
+  const file = path.join(home, 'HOSHIZORA', 'Hakobune2.0', 'registry.json');
+  const settings = JSON.parse(fs.readFileSync(file, 'utf8'));
+  settings['Software\\HOSHIZORA\\Hakobune2.0\\Setting'][name] = { type: 'bytes', data: on ? '01' : '00' };
+  fs.writeFileSync(file, JSON.stringify(settings, null, 2));
+}
+
+// The sites automatic input may fill in `home`, one origin a line.
+export const sitesFile = (home) => path.join(home, 'HOSHIZORA', 'Hakobune2.0', 'auto_input_sites.txt');
+
+export function storeSites(home, sites) {
+  fs.writeFileSync(sitesFile(home), sites.map((site) => `${site}\n`).join(''), { mode: 0o600 });
+}
+
+export function storedSites(home) {
+  return fs.existsSync(sitesFile(home)) ? fs.readFileSync(sitesFile(home), 'utf8').split('\n').filter(Boolean) : [];
+}
+
+// The notifications the extension shows from now on, kept in its worker:
+// read them back with shownNotices.
+export async function recordNotices(browser) {
+  await browser.worker.evaluate(() => {
+    globalThis.testNotices = [];
+    if (globalThis.testNoticesHooked) return;
+    globalThis.testNoticesHooked = true;
+    const create = chrome.notifications.create.bind(chrome.notifications);
+    chrome.notifications.create = (...args) => {
+      const options = args.find((a) => a && typeof a === 'object');
+      globalThis.testNotices.push(options ? options.message : '');
+      return create(...args);
+    };
+  });
+}
+
+export function shownNotices(browser) {
+  return browser.worker.evaluate(() => globalThis.testNotices);
+}
+
 // How many relay hosts the main program listening in `runtimeDir` has
 // taken: its accepted sockets carry the address it was bound to.
 export function relaysConnected(runtimeDir) {

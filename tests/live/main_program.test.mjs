@@ -43,13 +43,16 @@ after(async () => {
   for (const dir of [runtimeDir, configDir, ...homes]) if (dir) fs.rmSync(dir, { recursive: true, force: true });
 });
 
-// A home with the test profile and the switch as given, as the program
-// leaves it at an exit: one start and stop first, so that what it writes
-// at every exit is already there. Returns the home and its files.
+// A home with the test profile, the switch as given and the pages' site
+// listed, as the program leaves it at an exit: one start and stop first, so
+// that what it writes at every exit is already there. Returns the home and
+// its files.
 async function settledHome(autoInput) {
   const home = live.storeProfile(JSON.parse(fs.readFileSync(profileFile, 'utf8')));
   homes.push(home);
   live.storeAutoInput(home, autoInput);
+  // The pages come from a site the user chose (sites.test.mjs tests others).
+  live.storeSites(home, [new URL(server.url('')).origin]);
   const program = await live.startMainProgram({ home, runtimeDir, configDir });
   assert.deepEqual(await program.stop(), { code: 0, signal: null });
   return { home, stored: live.contents(home) };

@@ -1,6 +1,7 @@
 // Both document models must see the same page: the element table and the
 // annotated page text built from a live tab equal those the stand-alone
-// model builds from the same files. Besides this folder's pages and the page
+// model builds from the same files, and every control the file's markup
+// hides the live tab reports hidden too. Besides this folder's pages and the page
 // tests' fixtures, the shared corpus of real entry forms is compared when it
 // is there, each page served with the charset its <meta> declares, as the
 // site's own server would have sent it. A page that declares none is sent
@@ -21,7 +22,7 @@ const corpusDir = process.env.HAKOBUNE_CORPUS_DIR ||
   path.join(process.env.HAKOBUNE_SOURCE_DIR || path.join(here, '..', '..'), '..', 'shared', 'corpus');
 const mounts = { '': live.pagesDir, earlier: earlierPages, corpus: corpusDir };
 const pages = ['misnested.html', 'frames.html', 'cross_origin.html', 'many_frames.html',
-  'select_markup.html', 'sjis_utf8_bytes.html', 'euc_broken_bytes.html'];
+  'select_markup.html', 'sjis_utf8_bytes.html', 'euc_broken_bytes.html', 'stated.html'];
 if (fs.existsSync(earlierPages)) {
   for (const name of fs.readdirSync(earlierPages).sort())
     if (name.endsWith('.html')) pages.push(`earlier/${name}`);
@@ -95,11 +96,32 @@ for (const name of pages) {
         .filter((document, slot) => slot === 0 || document.forms > 0 || document.controls.length > 0)
         .map(({ forms, controls, pageText }) => ({ forms, controls, pageText }));
       assert.deepEqual(seen(fromTab), seen(fromFile));
+      // The browser knows more of what does not show (style sheets, layout)
+      // than the markup tells; what the markup hides, it hides too.
+      const hidden = (report) => report
+        .filter((document, slot) => slot === 0 || document.forms > 0)
+        .map((document) => document.hidden.map(([f, e]) => `${f}/${e}`));
+      const tabHidden = hidden(fromTab);
+      hidden(fromFile).forEach((controls, d) => {
+        for (const control of controls) assert.ok(tabHidden[d].includes(control), `document ${d}, control ${control}`);
+      });
     } finally {
       await page.close();
     }
   });
 }
+
+test('the statements page gives the controls their labels and attributes', () => {
+  const [top] = standaloneReport('stated.html');
+  const stated = Object.fromEntries(top.controls.map((c) => [c.name, c.stated || {}]));
+  assert.deepEqual(stated.sei, { label: 'お名前 （姓）※必須', autocomplete: 'section-a billing family-name' });
+  assert.deepEqual(stated.pref, { label: '都道府県' });
+  assert.deepEqual(stated.wrapped, { label: '町名', placeholder: '例）　山田', title: '半角 数字' });
+  assert.deepEqual(stated.tel, { ariaLabel: '携帯電話', labelledBy: '（携帯） 電話',
+    className: 'p-tel form-control', pattern: '\\d{3} ?\\d{4}', inputMode: 'numeric' });
+  assert.deepEqual(stated.zip, { label: '郵便番号 （半角）', className: 'p-postal-code', readOnly: true });
+  assert.deepEqual(stated.area, { label: 'ご意見', placeholder: 'ご自由に' });
+});
 
 test('a page with more frames than the limit keeps the first twenty', () => {
   const report = standaloneReport('many_frames.html');

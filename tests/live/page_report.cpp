@@ -46,6 +46,26 @@ const char* KindName(int kind) {
   return kind >= 0 && kind <= 8 ? names[kind] : "?";
 }
 
+// What the page states about a control, as far as it states anything.
+json StatementsReport(const ControlStatements& stated) {
+  json report = json::object();
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"label", &stated.label},
+      {"ariaLabel", &stated.aria_label},
+      {"labelledBy", &stated.labelled_by},
+      {"placeholder", &stated.placeholder},
+      {"title", &stated.title},
+      {"autocomplete", &stated.autocomplete},
+      {"className", &stated.class_names},
+      {"pattern", &stated.pattern},
+      {"inputMode", &stated.input_mode},
+  };
+  for (const auto& [name, text] : texts)
+    if (!text->empty()) report[name] = SjisToUtf8(*text);
+  if (stated.read_only) report["readOnly"] = true;
+  return report;
+}
+
 json Report(DocumentView& view) {
   auto data = std::make_unique<CData>();
   CFormInputEng::ReadData(data.get());
@@ -98,11 +118,21 @@ json Report(DocumentView& view) {
         default:
           break;
       }
+      if (const FormControl* element = table->PositionElements[p]) {
+        if (json stated = StatementsReport(element->Statements()); !stated.empty())
+          control["stated"] = std::move(stated);
+      }
       controls.push_back(control);
     }
+    // The controls the user cannot see, as [form, element].
+    json hidden = json::array();
+    for (int f = 0; f < document->FormCount(); ++f)
+      for (int e = 0; e < document->Form(f)->Length(); ++e)
+        if (document->Form(f)->Item(e)->Hidden()) hidden.push_back({f, e});
     const std::string body = table->PageText;
     documents.push_back({{"forms", document->FormCount()},
                          {"controls", controls},
+                         {"hidden", hidden},
                          {"bodyHtml", SjisToUtf8(body)},
                          {"pageText", SjisToUtf8(AnnotatePageText(body, *table, *data))}});
   }

@@ -121,6 +121,25 @@ TEST(FillCommandTest, DumpShowsTheAnnotatedTextAndThePageFlags) {
   EXPECT_EQ(document["controls"][2]["element"], 2);
   EXPECT_EQ(text.find("type=hidden"), std::string::npos);
   EXPECT_EQ(document["pageFlags"]["ChoiceSkip"], 1);  // no profile: nothing offered
+  EXPECT_FALSE(document.contains("notice"));
+}
+
+TEST(FillCommandTest, DumpSaysWhenAPageGoesPastWhatIsWalked) {
+  const fs::path page = fs::temp_directory_path() / "kakikomi_dump_many_controls.html";
+  {
+    std::ofstream out(page);
+    out << "<html><body><form>";
+    for (int i = 0; i < 10005; ++i) out << "<input name=q" << i << ">";
+    out << "</form></body></html>";
+  }
+  const test_support::CommandRun result = Kakikomi("dump '" + page.string() + "'");
+  fs::remove(page);
+  ASSERT_EQ(result.status, 0);
+  const nlohmann::json document = nlohmann::json::parse(result.out)["documents"][0];
+  EXPECT_EQ(document["notice"],
+            "the page has 10005 controls; the engine walks the first 10000 and fills nothing "
+            "after them");
+  EXPECT_EQ(document["controls"].size(), 10000u);
 }
 
 }  // namespace

@@ -48,6 +48,10 @@ TEST_F(AskedFormatsTest, PhoneBoxAsksForTheMobileWhereThePageSaysSo) {
       {"a note asking for the mobile", "電話番号", "※携帯電話の番号をご記入ください", 0,
        kTextMobilePhone},
       {"a mobile allowed is the home phone", "電話番号", "（携帯可）", 0, kTextHomePhone},
+      {"eleven digits asked", "電話番号", "11桁の数字で入力してください", 0, kTextMobilePhone},
+      {"an example of eleven digits", "電話番号", "例：01133335555", 0, kTextMobilePhone},
+      {"ten digits are a landline", "電話番号", "例：0312345678", 0, kTextHomePhone},
+      {"a longer number is no example", "電話番号", "例：012345678901", 0, kTextHomePhone},
       {"daytime number, home set", "日中連絡のつく電話番号", "", 0, kTextHomePhone},
       {"daytime number, mobile set", "日中連絡のつく電話番号", "", 1, kTextMobilePhone},
   };

@@ -38,13 +38,6 @@ class CAppSettingDlgTest : public MainTestHome {
       return Registration{result, {}};
     });
   }
-  // Ends the run as the exit does and loads the stores as the next start.
-  CMainData Restarted() {
-    EXPECT_TRUE(CRegWrite::SetRegData(&main_, &data_));
-    CMainData next;
-    CRegRead::GetRegData(&next, &data_);
-    return next;
-  }
   static void Click(CAppSettingDlg& dialog, const char* name) {
     auto* button = dialog.findChild<QAbstractButton*>(name);
     ASSERT_NE(button, nullptr) << name;

@@ -18,6 +18,7 @@
 #include "app/main/color_button.h"
 #include "app/main/tests/main_test_home.h"
 #include "app/main/tests/recording_browser.h"
+#include "engine/data/auto_input_sites.h"
 #include "hook/system_hook.h"
 
 namespace kakikomi::app {
@@ -144,7 +145,9 @@ TEST_F(CHakobuneDlgTest, ReportsTheButtonAndAProfileChangeFillWithTheRightProfil
   auto dialog = Start();
   browser_.Clear();
 
-  QCoreApplication::postEvent(dialog.get(), new AutoInputEvent(BrowserTab{1, 7}));
+  ASSERT_TRUE(AutoInputSites::Add("https://shop.example"));
+  QCoreApplication::postEvent(dialog.get(),
+                              new AutoInputEvent(BrowserTab{1, 7}, "https://shop.example/entry"));
   QCoreApplication::postEvent(dialog.get(), new AutoInputEvent(BrowserTab{}));  // nothing named
   QCoreApplication::sendPostedEvents(dialog.get());
   ASSERT_TRUE(FillsDone(*dialog));
@@ -162,6 +165,61 @@ TEST_F(CHakobuneDlgTest, ReportsTheButtonAndAProfileChangeFillWithTheRightProfil
   ASSERT_TRUE(FillsDone(*dialog));
   EXPECT_EQ(browser_.Calls(), std::vector<std::string>{"active 佐藤　花子"});
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("[AUTO] 佐藤 花子"));
+}
+
+// Automatic input fills a page only on a site the user chose, or on any
+// with the switch; the fill itself checks the page it reads again.
+TEST_F(CHakobuneDlgTest, PageReportsFillOnlyTheChosenSites) {
+  StoreProfiles({"山田"});
+  auto dialog = Start();
+  ASSERT_TRUE(AutoInputSites::Add("https://shop.example"));
+  auto report = [&](int tab, const char* url) {
+    browser_.Clear();
+    QCoreApplication::postEvent(dialog.get(), new AutoInputEvent(BrowserTab{1, tab}, url));
+    QCoreApplication::sendPostedEvents(dialog.get());
+    EXPECT_TRUE(FillsDone(*dialog));
+    return browser_.Calls();
+  };
+  EXPECT_EQ(report(1, "https://shop.example/form"), std::vector<std::string>{"tab 1/1 山田　花子"});
+  auto filter = browser_.LastFilter();
+  ASSERT_TRUE(filter);
+  EXPECT_TRUE(filter("https://shop.example/thanks"));
+  EXPECT_FALSE(filter("https://collector.example/"));
+  EXPECT_TRUE(report(2, "https://collector.example/").empty());
+  EXPECT_TRUE(report(3, "http://shop.example/").empty());  // another scheme, another site
+  EXPECT_TRUE(report(4, "").empty());
+
+  main_.AutoInputAllSites = 1;
+  EXPECT_EQ(report(5, "https://collector.example/"),
+            std::vector<std::string>{"tab 1/5 山田　花子"});
+  EXPECT_TRUE(browser_.LastFilter()("https://any.example/"));
+  EXPECT_TRUE(report(6, "chrome://newtab/").empty());
+  dialog->ExitRoutine();
+}
+
+// "応募" says what is wrong when no browser or no page answers, and a page
+// it filled puts its site on the list.
+TEST_F(CHakobuneDlgTest, TheButtonSaysWhenNoBrowserIsConnectedAndListsTheSiteItFilled) {
+  StoreProfiles({"山田"});
+  auto dialog = Start();
+  auto press = [&](HandFill answer) {
+    browser_.AnswerHandFill(answer);
+    host_.messages.clear();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("button1001"), Qt::LeftButton);
+    EXPECT_TRUE(FillsDone(*dialog));
+    QCoreApplication::processEvents();
+  };
+  press({HandFill::Outcome::kNoBrowser, {}});
+  EXPECT_EQ(host_.messages, std::vector<std::string>{kNoBrowserConnected});
+  press({HandFill::Outcome::kNoPage, {}});
+  EXPECT_EQ(host_.messages, std::vector<std::string>{kNoPageInFront});
+  EXPECT_TRUE(AutoInputSites::Load().empty());
+  press({HandFill::Outcome::kFilled, "https://Shop.example:443/entry?id=3"});
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(AutoInputSites::Load(), std::vector<std::string>{"https://shop.example"});
+  press({HandFill::Outcome::kFilled, "chrome://newtab/"});  // no site to list
+  EXPECT_EQ(AutoInputSites::Load(), std::vector<std::string>{"https://shop.example"});
+  dialog->ExitRoutine();
 }
 
 TEST_F(CHakobuneDlgTest, RollsUpWhenThePointerLeavesAndUnrollsWhenItComesBack) {

@@ -10,7 +10,10 @@
 #include <iterator>
 
 #include <QAction>
+#include <QApplication>
+#include <QProcess>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/main/app_setting_dlg.h"
 #include "app/main/hakobune_dlg.h"
@@ -108,6 +111,38 @@ TEST_F(HelpOpenTest, TheHelpMenuAndTheSettingsHelpButtonOpenTheirPages) {
   settings.findChild<QPushButton*>("button1022")->click();
   EXPECT_EQ(opened_, std::vector<std::string>{"settings.html"});
   dialog.ExitRoutine();
+}
+
+// A page that cannot be shown is said, with its path, whether the failure
+// is known at once or comes from the desktop's opener a moment later.
+TEST_F(HelpOpenTest, AHelpPageThatCannotBeOpenedIsSaid) {
+  SetHelpOpener([](const std::string&) { return false; });
+  EXPECT_FALSE(OpenHelpTopic(kHelpSettings));
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].rfind(std::string(kHelpNotOpened) + "\n", 0), 0u);
+  EXPECT_NE(host_.messages[0].find("settings.html"), std::string::npos);
+
+  // The desktop's xdg-open, which answers by its exit status.
+  SetHelpOpener({});
+  const fs::path bin = fs::path(root_) / "bin";
+  fs::create_directories(bin);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QByteArray(bin.c_str()) + ":" + path);
+  for (const int status : {3, 0}) {
+    host_.messages.clear();
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nexit " << status << "\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    EXPECT_TRUE(OpenHelpTopic(kHelpUserAdd));
+    // The opener has answered once its process is gone.
+    ASSERT_TRUE(QTest::qWaitFor([] { return qApp->findChildren<QProcess*>().isEmpty(); }, 5000));
+    if (status)
+      EXPECT_EQ(host_.messages,
+                std::vector<std::string>{std::string(kHelpNotOpened) + "\n" +
+                                         HelpPagePath(kHelpUserAdd, CRegRead::GetAppPath())});
+    else
+      EXPECT_TRUE(host_.messages.empty());
+  }
+  qputenv("PATH", path);
 }
 
 }  // namespace

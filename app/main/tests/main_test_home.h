@@ -50,6 +50,13 @@ class MainTestHome : public ::testing::Test {
   }
 
   void Load() { CRegRead::GetRegData(&main_, &data_); }
+  // Ends the run as the exit does and loads the stores as the next start.
+  CMainData Restarted() {
+    EXPECT_TRUE(CRegWrite::SetRegData(&main_, &data_));
+    CMainData next;
+    CRegRead::GetRegData(&next, &data_);
+    return next;
+  }
 
   std::string ProfileFile(int slot) const {
     return DataFolder() + "reg_" + std::to_string(slot + 1) + ".dat";

@@ -75,8 +75,13 @@ class ProgramTest : public ::testing::Test {
   QProcess first_, second_;
 };
 
-TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
+// The second start asks the first to show its window and ends; the first
+// has taken the request when the second ends.
+TEST_F(ProgramTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
   Prepare(first_);
+  QProcessEnvironment traced = first_.processEnvironment();
+  traced.insert("HAKOBUNE_TRACE", "1");
+  first_.setProcessEnvironment(traced);
   first_.setArguments(Home());
   first_.start();
   ASSERT_TRUE(first_.waitForStarted(5000));
@@ -90,6 +95,14 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   EXPECT_EQ(second_.exitCode(), 0);
   EXPECT_EQ(first_.state(), QProcess::Running);
   EXPECT_TRUE(LockHeld());
+  std::string said;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (said.find("a second start asks for the window") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    first_.waitForReadyRead(100);
+    said += first_.readAllStandardError().toStdString();
+  }
+  EXPECT_NE(said.find("a second start asks for the window"), std::string::npos) << said;
 }
 
 // A desktop that ends the session with a signal gets the data saved, as at
@@ -146,7 +159,8 @@ TEST_F(ProgramTest, UninstallRemovesManifestsDataAndSettingsAndShowsNoDialog) {
 }
 
 // A running program would write back at its exit whatever the clean-up
-// removed: the uninstall says it failed and removes nothing.
+// removed: the uninstall says it failed, that the program must be quit
+// first, and removes nothing.
 TEST_F(ProgramTest, UninstallWhileTheProgramRunsRemovesNothing) {
   const fs::path data = root_ / "home" / "HOSHIZORA" / "Kazaguruma";
   fs::create_directories(data);
@@ -159,16 +173,19 @@ TEST_F(ProgramTest, UninstallWhileTheProgramRunsRemovesNothing) {
   first_.setArguments(Home() << "uninstall");
   first_.start();
   ASSERT_TRUE(first_.waitForStarted(5000));
-  // The failure box waits for the user; the line before it is enough here.
+  // The failure box waits for the user; the lines before it are enough here.
+  const std::string said =
+      "hakobune: 応募手帖のアンインストールに失敗しました。\n"
+      "応募手帖が起動しています。\n"
+      "応募手帖を終了してから、もう一度アンインストールしてください。\n";
   std::string error;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (error.find("応募手帖のアンインストールに失敗しました。") == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline) {
+  while (error.find(said) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
     first_.waitForReadyRead(100);
     error += first_.readAllStandardError().toStdString();
   }
   close(fd);
-  EXPECT_NE(error.find("応募手帖のアンインストールに失敗しました。"), std::string::npos) << error;
+  EXPECT_NE(error.find(said), std::string::npos) << error;
   EXPECT_TRUE(fs::exists(data / "reg_1.dat"));
 }
 

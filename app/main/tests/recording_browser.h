@@ -18,12 +18,16 @@ class RecordingBrowser : public BrowserSide {
     receiver_ = receiver;
   }
   void UnSetAutoInputHook() override { Record("unset"); }
-  void FillActiveTab(std::unique_ptr<CData> data) override {
+  HandFill FillActiveTab(std::unique_ptr<CData> data) override {
     Record("active " + SjisToUtf8(data->NameKanji));
+    std::lock_guard lock(mutex_);
+    return hand_fill_;
   }
-  void FillTab(BrowserTab tab, std::unique_ptr<CData> data) override {
+  void FillTab(BrowserTab tab, std::unique_ptr<CData> data, PageFilter filter) override {
     Record("tab " + std::to_string(tab.browser) + "/" + std::to_string(tab.tab) + " " +
            SjisToUtf8(data->NameKanji));
+    std::lock_guard lock(mutex_);
+    filter_ = std::move(filter);
   }
   void Close() override { Record("close"); }
 
@@ -36,6 +40,16 @@ class RecordingBrowser : public BrowserSide {
     calls_.clear();
   }
   QObject* receiver() const { return receiver_; }
+  // What the next "応募" fill answers.
+  void AnswerHandFill(HandFill fill) {
+    std::lock_guard lock(mutex_);
+    hand_fill_ = std::move(fill);
+  }
+  // The page filter the last automatic fill was given.
+  BrowserSide::PageFilter LastFilter() {
+    std::lock_guard lock(mutex_);
+    return filter_;
+  }
 
  private:
   void Record(const std::string& call) {
@@ -45,6 +59,8 @@ class RecordingBrowser : public BrowserSide {
   std::mutex mutex_;
   std::vector<std::string> calls_;
   QObject* receiver_ = nullptr;
+  HandFill hand_fill_{HandFill::Outcome::kFilled, {}};
+  BrowserSide::PageFilter filter_;
 };
 
 }  // namespace kakikomi::app::testing
