@@ -85,7 +85,6 @@ inline nlohmann::json Snapshot(nlohmann::json forms,
                                nlohmann::json body = nullptr) {
   if (body.is_null()) body = "<body>x</body>";
   return {{"readyState", "complete"},
-          {"url", "https://example.jp/entry"},
           {"token", 7},
           {"forms", forms},
           {"body", body},

@@ -36,6 +36,7 @@ TEST(FillNoticeTest, EveryControlWithItsKeyWhatItReceivedAndWhy) {
                "name=\"name\"/>パスワード<input type=\"password\" name=\"pw\"/><input "
                "type=\"text\"/><input type=\"text\" name=\"name\"/><input "
                "type=\"submit\"/></form></body>");
+  browser.frames[0].snapshot["url"] = "https://example.jp/entry";
   FillReport report;
   LiveDocumentView view(&browser);
   CFormInputEng::Main(&view, data.get(), &report);
