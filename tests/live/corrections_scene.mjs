@@ -19,6 +19,8 @@ export async function startScene() {
   const server = await live.startServer({ 'thanks.html': kThanks });
   const home = live.storeProfile(JSON.parse(fs.readFileSync(profileFile, 'utf8')));
   live.storeAutoInput(home, true);
+  // The form's site is one the user chose for automatic input.
+  live.storeSites(home, [new URL(server.url('')).origin]);
   const program = await live.startMainProgram({ home, runtimeDir, configDir });
   let lastFill = null;
   return {
