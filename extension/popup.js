@@ -37,18 +37,20 @@ const kFormatWords = {
   western: '西暦', 'era-year': '和暦の年', era: '元号つき', number: '数字', 'two-digit': '2桁',
   'slash-padded': '1990/04/01の形', slash: '1990/4/1の形', 'hyphen-padded': '1990-04-01の形',
   digits: '19900401の形', 'dot-padded': '1990.04.01の形', age: '年齢', zodiac: '星座',
-  'zodiac-kana': '星座（かな）', word: '言葉', fullwidth: '全角', reading: 'よみ',
+  'zodiac-kana': '星座（かな）', word: '言葉', fullwidth: '全角', reading: 'よみ', choice: '選択肢',
 };
 
 const kSignals = {
   label: 'ラベル', name: 'name属性', autocomplete: 'autocomplete属性', placeholder: '入力例（placeholder）',
   correction: 'このページで以前に直した内容', password: 'パスワード欄（ログインパスワードを入力）',
-  next: '前の欄の続き',
+  next: '前の欄の続き', class: 'class属性', type: '入力欄の種類',
 };
 
 const kReasons = {
   'no-label': 'ラベルがありません',
   'other-person': '本人以外の人の欄です',
+  'other-choice': '同じ質問のほかの選択肢を選びました',
+  'own-words': 'ご自分の言葉で書く欄です',
   conflict: '手がかりが食い違っています',
   'over-limit': '欄の数が上限を超えています',
   'not-in-profile': 'プロフィールにこの項目がありません',

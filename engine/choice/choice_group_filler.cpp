@@ -253,7 +253,10 @@ bool FillChoiceButton(ChoiceGroupState state, const std::string& label, int inde
                                                         : table.CheckboxPositions[index];
   EnterFormOf(position, table);
   // A group asked of someone else stays empty to its last button.
-  if (!name.empty() && name == table.SomeoneElsesGroup) return true;
+  if (!name.empty() && name == table.SomeoneElsesGroup) {
+    table.BoxDecision = PageElementTable::Decision::kOtherPerson;
+    return true;
+  }
   if (BelongsToSomeoneElse(position, true, table, data)) {
     table.SomeoneElsesGroup = name;
     return true;

@@ -129,11 +129,11 @@ bool IsTypedTextTag(std::string_view tag) {
 
 enum class PassOutcome { kDone, kEndOfPass };
 
-// One pass over the current tag. `name_value` and `index` are found in the
-// first pass and kept for the second.
+// One pass over the current tag. `name_value`, `index` and the `found_kind`
+// it indexes are found in the first pass and kept for the second.
 PassOutcome RunPass(PageElementTable& table, const CData& data, const FillerSet& fillers,
                     const std::string& tag, const std::string& label, std::string& name_value,
-                    int& index) {
+                    int& index, MatchCursorKind& found_kind) {
   const bool first = table.PassNumber == 0;
   const std::string_view body = tag.empty() ? std::string_view() : std::string_view(tag).substr(1);
   // The control behind the tag: by its place where the model marks places,
@@ -143,6 +143,7 @@ PassOutcome RunPass(PageElementTable& table, const CData& data, const FillerSet&
   const bool by_place = !table.PlacePositions.empty();
   auto named = [&](int (*matcher)(const std::string&, PageElementTable&), MatchCursorKind kind) {
     name_value = TagNameValue(tag);
+    found_kind = kind;
     if (by_place) {
       index = MatchPlace(table.ControlPlaces[0], kind, table);
     } else if (!name_value.empty()) {
@@ -234,12 +235,25 @@ void DispatchControl(PageElementTable& table, const CData& data, const FillerSet
   }
   std::string name_value;
   int index = -1;
+  MatchCursorKind kind = kCursorText;
   table.PassNumber = 0;
   const std::string tag = table.ControlTags[0];
   const std::string label = PassZeroLabel(table.ControlLabels[0]);
 
   while (true) {
-    if (RunPass(table, data, fillers, tag, label, name_value, index) == PassOutcome::kDone) return;
+    table.BoxDecision = PageElementTable::Decision::kRules;
+    const bool done =
+        RunPass(table, data, fillers, tag, label, name_value, index, kind) == PassOutcome::kDone;
+    // Noted for the fill's explanation: the text that decided, or the label
+    // of a control nothing took.
+    const int position = table.PositionOf(kind, index);
+    if (position >= 0 && (done || !table.Offers.count(position))) {
+      const bool by_name = done && table.PassNumber > 0;
+      table.Offers[position] = {static_cast<int8_t>(by_name ? 1 : 0),
+                                by_name ? AttributeText(name_value) : label, done,
+                                table.BoxDecision};
+    }
+    if (done) return;
     // End of the pass: a control nothing could place breaks the item chain.
     if (name_value.empty() || index < 0) {
       table.LastFieldCode = -1;

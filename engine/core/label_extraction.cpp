@@ -114,10 +114,11 @@ const std::vector<std::vector<Replacement>>& NormaliseTable() {
     row({"自営業"}, Sjis("営自業"));
     row({"会社員"}, Sjis("員社員会"));
     row({"（姓）", "(姓)"}, Sjis("姓"));
-    rows.push_back({{sep + Sjis("姓"), Sjis("%%%%%姓")}});
-    rows.push_back({{sep + Sjis("名"), Sjis("%%%%%名")}});
-    rows.push_back({{sep + Sjis("性"), Sjis("%%%%%性")}});
-    row({"旧姓", "国名"}, "%%%%%");
+    const std::string filler(kLabelFiller);
+    rows.push_back({{sep + Sjis("姓"), filler + Sjis("姓")}});
+    rows.push_back({{sep + Sjis("名"), filler + Sjis("名")}});
+    rows.push_back({{sep + Sjis("性"), filler + Sjis("性")}});
+    row({"旧姓", "国名"}, filler);
     row({"建物名"}, Sjis("建物"));
     rows.push_back({{sep + "<", "<"}});
     rows.push_back({{">" + sep, ">"}});

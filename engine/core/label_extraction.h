@@ -15,6 +15,9 @@ namespace kakikomi {
 
 // Marks a layout break between two pieces of page text.
 inline constexpr std::string_view kLabelSeparator = "\\;$&*";
+// Stands in a label where a word was taken out, or a break between a word
+// and 姓, 名 or 性 that belong with it.
+inline constexpr std::string_view kLabelFiller = "%%%%%";
 
 // The whole pipeline; the result replaces PageText (moved in, so that a
 // large page is not held twice). Sets the page-level flags of `table` from

@@ -192,6 +192,24 @@ struct PageElementTable {
   // item by the page), where a row of split boxes ends; -1 none.
   int RowOf = -1, RowEndsAt = -1;
 
+  // How a filler dealt with the control being dispatched: by the rules, by
+  // the field the page states it asks for, or by leaving it empty as
+  // someone else's.
+  enum class Decision : uint8_t { kRules, kStated, kOtherPerson };
+  Decision BoxDecision = Decision::kRules;
+
+  // What each control was offered with, by position, so that a fill can say
+  // why a box holds what it holds: the page text before it (pass 0) or its
+  // name attribute (pass 1) as the rules read it, whether a filler took the
+  // control (a box taken may still stay empty) and how it decided.
+  struct Offer {
+    int8_t pass = 0;
+    std::string text;
+    bool taken = false;
+    Decision decision = Decision::kRules;
+  };
+  std::unordered_map<int, Offer> Offers;
+
   // Whose block the walk is in and which controls took which item, for the
   // fillers' block rules (engine/text/other_person_block.h, repeated_rows.h).
   int FormAtWork = -2;          // the form of the control filled last; -2 before the first

@@ -66,9 +66,7 @@ bool Blocks(uint8_t block, bool choice) {
   return block == kSomeoneElsesBlock || (block == kWorkplaceBlock && !choice);
 }
 
-}  // namespace
-
-bool BelongsToSomeoneElse(int position, bool choice, PageElementTable& table, const CData& data) {
+bool InSomeoneElsesBlock(int position, bool choice, PageElementTable& table, const CData& data) {
   if (position < 0 || position >= table.PositionCount) return false;
   const int form = table.ElementForms[position];
   if (table.OtherPersonOpen != kNoBlock && table.OtherPersonForm != form)
@@ -100,6 +98,15 @@ bool BelongsToSomeoneElse(int position, bool choice, PageElementTable& table, co
   }
   if (own >= 0 && Holds(segments[own], data.SelfWords)) table.OtherPersonOpen = kNoBlock;
   return Blocks(table.OtherPersonOpen, choice);
+}
+
+}  // namespace
+
+bool BelongsToSomeoneElse(int position, bool choice, PageElementTable& table, const CData& data) {
+  const bool theirs = InSomeoneElsesBlock(position, choice, table, data);
+  // Noted for the fill's explanation of the control left empty.
+  if (theirs) table.BoxDecision = PageElementTable::Decision::kOtherPerson;
+  return theirs;
 }
 
 }  // namespace kakikomi

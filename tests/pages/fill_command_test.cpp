@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +81,34 @@ TEST(FillCommandTest, FillsTheExamplePageAndWritesTheFilledPage) {
     EXPECT_NE(page.str().find(write["value"].get<std::string>()), std::string::npos);
   }
   fs::remove(html);
+}
+
+TEST(FillCommandTest, ExplainListsEveryControlWithWhatDecidedOrWhyNot) {
+  const test_support::CommandRun result =
+      Kakikomi("fill " + Example("page.html") + " --profile " + Example("profile.json") +
+               " --today 2026-12-10 --explain");
+  ASSERT_EQ(result.status, 0);
+  const nlohmann::json controls = nlohmann::json::parse(result.out);
+  ASSERT_EQ(controls.size(), 14u);  // every control of the form, buttons and hidden ones too
+  for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i]["element"], i);
+  // element: item, format, signal, evidence, word, reason.
+  const std::map<int, std::vector<std::string>> expected = {
+      {1, {"LoginPassword", "text", "password", "", "", ""}},
+      {4, {"SeiKana+MeiKana", "katakana-space", "label", "フリガナ", "フリガナ", ""}},
+      {5, {"", "", "", "", "", "other-choice"}},
+      {6, {"Sex", "choice", "label", "性別", "性別", ""}},
+      {7, {"ZipUpper+ZipLower", "plain", "label", "郵便番号", "郵便番号", ""}},
+      {12, {"", "", "", "", "", "not-fillable"}},
+  };
+  for (const auto& [element, want] : expected) {
+    const nlohmann::json& c = controls[element];
+    SCOPED_TRACE(c.dump());
+    const std::vector<std::string> got = {c["item"],     c["format"], c["signal"],
+                                          c["evidence"], c["word"],   c["reason"]};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(c["filled"], want[5].empty());
+  }
+  EXPECT_EQ(controls[1]["value"], "********");  // the password never shows
 }
 
 TEST(FillCommandTest, RefusesBadArgumentsWithoutWritingAnything) {
