@@ -31,6 +31,10 @@ class BrowserChannel {
   // back as a failed reply.
   virtual Reply Call(nlohmann::json request) = 0;
 
+  // Sends a message that wants no answer (it carries no id); false when it
+  // could not be sent or the channel sends none.
+  virtual bool Notify(const nlohmann::json&) { return false; }
+
   // The largest request, in bytes of JSON, the other side accepts.
   virtual size_t MaxRequestBytes() const { return kMaxMessageToBrowser; }
 };

@@ -102,6 +102,8 @@ class LiveDocument : public HtmlDocument {
   std::string BodyInnerHtmlWithPlaces() override;
   std::vector<EmbeddedObject> EmbeddedObjects() override;
   void PutUrl(const std::string& url) override;
+  std::string Url() override { return snapshot_ ? snapshot_->url : std::string(); }
+  void Finish() override { Flush(); }
 
   // Takes `snapshot` (a "snapshot" result) as this document's first look,
   // when it shows the document complete and is well formed; otherwise the
@@ -111,6 +113,8 @@ class LiveDocument : public HtmlDocument {
   void Flush();
   void Record(PendingWrite write) { writes_.push_back(std::move(write)); }
   FrameId frame() const { return frame_; }
+  // The token of the snapshot the engine read; 0 before there is one.
+  long long token() const { return snapshot_ ? snapshot_->token : 0; }
   bool hidden() const { return hidden_; }
 
  private:

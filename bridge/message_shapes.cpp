@@ -5,6 +5,7 @@
 
 #include "bridge/body_markup.h"
 #include "bridge/bridge_shared.h"
+#include "engine/base/sjis_text.h"
 
 namespace kakikomi::bridge {
 namespace {
@@ -51,6 +52,17 @@ bool FrameIdMember(const json& object, const char* name, FrameId* out) {
   if (number > kLargestExact || number < -kLargestExact) return false;
   *out = number;
   return true;
+}
+
+// A box named by its name and how many of that name come before it, or by
+// its place when it has no name.
+bool KeyMember(const json& item, ControlKey* key) {
+  const json* k = Member(item, "key");
+  if (!k) return false;
+  if (Member(*k, "name"))
+    return StringMember(*k, "name", &key->name) && !key->name.empty() &&
+           IntMember(*k, "nth", &key->nth) && key->nth >= 0;
+  return IntMember(*k, "place", &key->place) && key->place >= 0;
 }
 
 // What the page states about a control: an optional object that names only
@@ -156,6 +168,39 @@ std::optional<StartMessage> ParseStart(const json& message, std::string* reason)
     return std::nullopt;
   }
   return start;
+}
+
+std::optional<LearnMessage> ParseLearn(const json& message, std::string* reason) {
+  LearnMessage learn;
+  std::string type;
+  const json* boxes = Member(message, "boxes");
+  if (!StringMember(message, "type", &type) || type != "learn" ||
+      !IntMember(message, "version", &learn.version) || !StringMember(message, "url", &learn.url) ||
+      !IntMember(message, "profile", &learn.profile) || !boxes || !boxes->is_array()) {
+    Fail(reason, "a learn message lacks its version, url, profile or boxes");
+    return std::nullopt;
+  }
+  if (learn.version != kProtocolVersion) {
+    Fail(reason, "the extension speaks protocol version " + std::to_string(learn.version));
+    return std::nullopt;
+  }
+  if (boxes->size() > kMaxLearnedBoxes) {
+    Fail(reason, "a learn message names too many boxes");
+    return std::nullopt;
+  }
+  for (const json& item : *boxes) {
+    ChangedBox box;
+    std::string typed;
+    if (!KeyMember(item, &box.key) || !StringMember(item, "typed", &typed) ||
+        !IntMember(item, "order", &box.order) || !StringMember(item, "before", &box.item_before) ||
+        typed.size() > kMaxLearnedText) {
+      Fail(reason, "a learned box lacks its key, text, order or the item before it");
+      return std::nullopt;
+    }
+    box.typed = Utf8ToSjis(typed);
+    learn.boxes.push_back(std::move(box));
+  }
+  return learn;
 }
 
 std::optional<LoadedReport> ParseLoaded(const json& message, std::string* reason) {

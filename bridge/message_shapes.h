@@ -12,6 +12,7 @@
 
 #include "bridge/bridge_shared.h"
 #include "engine/core/document_access.h"
+#include "engine/data/correction_learning.h"
 #include "engine/dom/dom_node.h"
 
 namespace kakikomi::bridge {
@@ -71,6 +72,21 @@ struct ActiveTab {
 std::optional<std::string> ReplyProblem(const nlohmann::json& message);
 
 std::optional<StartMessage> ParseStart(const nlohmann::json& message, std::string* reason);
+
+// Sent by the service worker to the quick-input host, as the only message
+// of its run, when the user changed boxes of a filled page before leaving
+// it: the page, the profile the fill used, and each changed box by its key
+// with what it holds now (typed texts CP932 once parsed).
+struct LearnMessage {
+  int version = 0;
+  std::string url;
+  int profile = -1;
+  std::vector<ChangedBox> boxes;
+};
+inline constexpr size_t kMaxLearnedBoxes = 2000;
+inline constexpr size_t kMaxLearnedText = 4096;
+std::optional<LearnMessage> ParseLearn(const nlohmann::json& message, std::string* reason);
+
 // Sent through the relay host when a tab's top-level page has finished
 // loading: {"type": "loaded", "tab": 12, "url": "https://..."}.
 struct LoadedReport {

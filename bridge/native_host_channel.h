@@ -18,7 +18,7 @@ class NativeHostChannel : public BrowserChannel {
   Reply Call(nlohmann::json request) override;
   // Sends a message that wants no answer (it carries no id); false when it
   // could not be sent.
-  bool Notify(const nlohmann::json& message);
+  bool Notify(const nlohmann::json& message) override;
 
   // Reads until a message has been dispatched, the time is up or the
   // stream ends; false unless one was dispatched.

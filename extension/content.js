@@ -212,7 +212,7 @@
     while (snapshots.size > kKeptSnapshots) snapshots.delete(snapshots.keys().next().value);
     return {
       readyState: document.readyState,
-      url: location.href,
+      url: document.URL,
       token,
       forms,
       unowned,
@@ -267,10 +267,64 @@
     return { applied };
   }
 
+  // After a fill the boxes it could have filled are watched until the page
+  // is submitted or left: each box the user changed by then goes to the
+  // service worker with what it holds, to be matched against the profile by
+  // the host; nothing of it is kept here or anywhere once it is sent.
+  let watched = null;
+  const kWatchedTypes = new Set(['text', 'email', 'tel']);
+
+  function watchable(element) {
+    if (!element) return false;
+    return element.localName === 'textarea' ||
+      (element.localName === 'input' && kWatchedTypes.has(element.type));
+  }
+
+  function watch(message) {
+    const elements = snapshots.get(message.token);
+    if (!elements || !Array.isArray(message.controls)) return { watching: 0 };
+    const boxes = [];
+    for (const control of message.controls) {
+      if (!control || !Number.isInteger(control.place)) continue;
+      const element = elements[control.place];
+      if (!watchable(element)) continue;
+      boxes.push({ element, key: control.key, item: String(control.item || ''), baseline: element.value });
+    }
+    watched = { url: document.URL, profile: message.profile, boxes };
+    touched = new WeakSet();
+    return { watching: boxes.length };
+  }
+
+  // Only what the user typed, pasted or cut counts: a page's own script
+  // that rewrites a box (an address found from the postal code) is no
+  // correction. The browser marks the user's own input as trusted.
+  let touched = new WeakSet();
+  document.addEventListener('input', (event) => {
+    if (watched && event.isTrusted) touched.add(event.target);
+  }, true);
+
+  function reportChanges() {
+    if (!watched) return;
+    const changed = [];
+    watched.boxes.forEach((box, order) => {
+      const now = box.element.value;
+      if (now === box.baseline || !touched.has(box.element)) return;
+      changed.push({ key: box.key, typed: now, order, before: order > 0 ? watched.boxes[order - 1].item : '' });
+      box.baseline = now;  // told once; a later change is told again
+    });
+    if (changed.length === 0) return;
+    const api = globalThis.browser || chrome;
+    api.runtime.sendMessage({ channel: 'hakobune', type: 'corrections', url: watched.url,
+      profile: watched.profile, boxes: changed }).catch(() => {});
+  }
+  document.addEventListener('submit', reportChanges, true);
+  window.addEventListener('pagehide', reportChanges);
+
   const operations = {
     readyState: () => ({ readyState: document.readyState }),
     snapshot,
     write,
+    watch,
     frameIndex: () => ({ index: ownFrameIndex() }),
     // Only web addresses: a host must not be able to run script in the page
     // through a javascript: address.

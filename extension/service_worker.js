@@ -1,14 +1,14 @@
 // The extension's service worker (in Firefox its background page): the menu
-// entry and the toolbar button start the quick-input host for the current
-// tab, and every request of that host is relayed to the content script of the
+// entry and the toolbar popup's button start the quick-input host for the
+// current tab, and every request of that host is relayed to the content script of the
 // frame it names, the answer back. The relay host to the main program is kept
 // connected while the browser runs: it hears of every page that finishes
 // loading and may ask for any tab.
 'use strict';
 
-// Firefox lists browser_api.js before this script in the manifest; the
-// service worker loads it here.
-if (typeof importScripts === 'function') importScripts('browser_api.js');
+// Firefox lists browser_api.js and fill_memory.js before this script in the
+// manifest; the service worker loads them here.
+if (typeof importScripts === 'function') importScripts('browser_api.js', 'fill_memory.js');
 
 const kQuickInputHost = 'jp.hoshizora.hayate';
 const kRelayHost = 'jp.hoshizora.hakobune';
@@ -195,6 +195,10 @@ function startQuickInput(tabId) {
       finish(ended ? '' : reason);
     });
     port.onMessage.addListener(async (request) => {
+      if (request && typeof request === 'object' && request.type === 'filled' && !('id' in request)) {
+        recordFill(tabId, request);
+        return;
+      }
       if (request && typeof request === 'object' && request.type === 'end' && !('id' in request)) {
         ended = true;
         if (typeof request.error === 'string' && request.error) notify(request.error);
@@ -238,10 +242,6 @@ api.runtime.onInstalled.addListener(() => {
 
 menus.onClicked.addListener((info, tab) => {
   if (info.menuItemId === kMenuId && tab) startQuickInput(tab.id);
-});
-
-api.action.onClicked.addListener((tab) => {
-  if (tab) startQuickInput(tab.id);
 });
 
 // The relay to the main program. An open native port keeps this worker
@@ -370,6 +370,7 @@ function setRelaySnapshots(on) {
 
 function relayNotice(message) {
   if (message.type === 'autoInput') setRelaySnapshots(message.on === true);
+  else if (message.type === 'filled') recordFill(message.tab, message);
   else if (message.type !== 'relay') log('ignored a notice of unknown type from the main program');
 }
 

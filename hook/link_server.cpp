@@ -139,6 +139,23 @@ std::optional<bridge::LoadedPage> LinkServer::TakeLoaded(BrowserTab tab) {
   return page;
 }
 
+bool LinkServer::Notify(int browser, const json& message) {
+  std::shared_ptr<Connection> connection;
+  {
+    std::lock_guard lock(mutex_);
+    auto found = connections_.find(browser);
+    if (stopping_ || found == connections_.end()) return false;
+    connection = found->second;
+  }
+  const std::string text = message.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (text.size() > bridge::kMaxMessageToBrowser) return false;
+  std::lock_guard write_lock(connection->write_mutex);
+  if (bridge::WriteAll(connection->fd, bridge::FrameMessage(text), kTellTimeoutMilliseconds))
+    return true;
+  shutdown(connection->fd, SHUT_RDWR);  // half a frame garbles the rest
+  return false;
+}
+
 LinkServer::Reply LinkServer::Call(int browser, json request, int timeout_ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   std::shared_ptr<Connection> connection;

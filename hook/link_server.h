@@ -48,6 +48,9 @@ class LinkServer {
   // `timeout_ms` for its answer. A browser that is not connected, or goes
   // while the call waits, answers kErrorClosed.
   Reply Call(int browser, nlohmann::json request, int timeout_ms);
+  // Sends `message` to `browser` without an id and without waiting for an
+  // answer; false when the browser is not connected or did not take it.
+  bool Notify(int browser, const nlohmann::json& message);
 
   // Called on the server's thread for every page report.
   void SetLoadedHandler(LoadedHandler handler);

@@ -20,6 +20,12 @@ class RelayChannel : public bridge::BrowserChannel {
     return server_->Call(tab_.browser, std::move(request), reply_timeout_ms_);
   }
 
+  bool Notify(const nlohmann::json& message) override {
+    nlohmann::json with_tab = message;
+    with_tab["tab"] = tab_.tab;
+    return server_->Notify(tab_.browser, with_tab);
+  }
+
  private:
   LinkServer* server_;
   BrowserTab tab_;

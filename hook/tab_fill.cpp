@@ -1,9 +1,11 @@
 #include "hook/tab_fill.h"
 
 #include "bridge/bridge_log.h"
+#include "bridge/fill_notice.h"
 #include "bridge/live_document.h"
 #include "bridge/message_shapes.h"
 #include "engine/core/form_input_eng.h"
+#include "engine/data/correction_store.h"
 #include "hook/link_server.h"
 #include "hook/relay_channel.h"
 
@@ -53,8 +55,12 @@ std::string Fill(BrowserTab tab, std::optional<bridge::LoadedPage> loaded,
   hook::RelayChannel channel(&TheLinkServer(), tab);
   bridge::LiveDocumentView view(&channel, std::move(loaded));
   if (filter) view.SetPageFilter(filter);
-  CFormInputEng::Main(&view, data.get());
+  data->Corrections = CorrectionStore::Load();
+  FillReport report;
+  CFormInputEng::Main(&view, data.get(), &report);
   bridge::Trace("fill " + name + " ends");
+  // The extension shows what was done and watches for the user's corrections.
+  bridge::SendFillReport(channel, report, data->ProfileSlot);
   return view.TopUrl();
 }
 

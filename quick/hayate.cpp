@@ -1,6 +1,8 @@
 // hayate: the quick-input host. The browser starts it when the user picks
 // "応募手帖クイック入力"; it asks for a profile, fills the tab once through the
-// extension and ends. Everything that goes wrong ends it quietly.
+// extension, tells the extension what it did and ends. The extension also
+// starts it for one message when the user corrected a filled page, to
+// remember the correction. Everything that goes wrong ends it quietly.
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -17,12 +19,14 @@
 
 #include "app/main/japanese_qt_texts.h"
 #include "bridge/bridge_log.h"
+#include "bridge/fill_notice.h"
 #include "bridge/host_caller.h"
 #include "bridge/live_document.h"
 #include "bridge/message_shapes.h"
 #include "bridge/native_host_channel.h"
 #include "engine/base/host.h"
 #include "engine/data/auto_input_sites.h"
+#include "engine/data/correction_learning.h"
 #include "hook/desktop_session.h"
 #include "quick/hayate_dlg.h"
 #include "quick/quick_input.h"
@@ -90,6 +94,20 @@ int AskWithDialog(const quick::HayateChoice& choice) {
   return dialog.Selected();
 }
 
+// The user changed boxes of a page this program or the main program filled:
+// what they now hold is matched against the profile the fill used, and
+// only the items and forms found are remembered. The one answer ends the run.
+int Learn(bridge::NativeHostChannel& channel, const nlohmann::json& message) {
+  std::string error;
+  std::optional<bridge::LearnMessage> learn = bridge::ParseLearn(message, &error);
+  const bool learned = learn && LearnFromPage(learn->url, learn->profile, learn->boxes, &error);
+  if (!learned) bridge::LogReason(error);
+  nlohmann::json answer = {{"type", "learned"}, {"ok", learned}};
+  if (!learned) answer["error"] = error;
+  channel.Notify(answer);
+  return learned ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,27 +129,34 @@ int main(int argc, char** argv) {
 
   bridge::NativeHostChannel channel(STDIN_FILENO, stream_out);
   std::optional<bridge::StartMessage> start;
-  // Nothing is ever saved, so a browser that has gone ends the run at once;
-  // before a start message it was never a browser's stream.
+  std::optional<nlohmann::json> learn;
+  // Nothing is ever saved during a fill, so a browser that has gone ends the
+  // run at once; before a start message it was never a browser's stream.
   channel.SetOnClosed([&start] { std::_Exit(start ? 0 : 1); });
   channel.dispatcher().On("start", [&](const nlohmann::json& message) {
     std::string reason;
-    if (!start) start = bridge::ParseStart(message, &reason);
+    if (!start && !learn) start = bridge::ParseStart(message, &reason);
     if (!start) bridge::LogReason(reason);
   });
-  while (!start && channel.ReceiveOne(kStartWaitMilliseconds)) {
+  channel.dispatcher().On("learn", [&](const nlohmann::json& message) {
+    if (!start && !learn) learn = message;
+  });
+  while (!start && !learn && channel.ReceiveOne(kStartWaitMilliseconds)) {
   }
+  QtHost host;
+  ScopedHost host_scope(&host);
+  if (learn) return Learn(channel, *learn);
   // The stream's end or fault has been logged; silence has not.
   if (!start) {
     if (!channel.closed()) bridge::LogReason("no start message from the browser");
     return 1;
   }
 
-  QtHost host;
-  ScopedHost host_scope(&host);
   bridge::LiveDocumentView view(&channel);
-  const int slot = quick::RunQuickInput(&view, AskWithDialog);
+  FillReport report;
+  const int slot = quick::RunQuickInput(&view, AskWithDialog, &report);
   application.reset();
+  if (slot >= 0) bridge::SendFillReport(channel, report, slot);
   // The user filled this site by hand: automatic input may fill it from
   // now on. Only the site list is written; the profiles stay untouched.
   if (slot >= 0) AutoInputSites::Add(SiteOfUrl(view.TopUrl()));

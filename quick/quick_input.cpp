@@ -5,12 +5,13 @@
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
 #include "engine/data/address_agreement.h"
+#include "engine/data/correction_store.h"
 #include "engine/data/program_postal_table.h"
 #include "engine/data/reg_read.h"
 
 namespace kakikomi::quick {
 
-int RunQuickInput(DocumentView* view, const AskForProfile& ask) {
+int RunQuickInput(DocumentView* view, const AskForProfile& ask, FillReport* report) {
   auto data = std::make_unique<CData>();
   CFormInputEng::ReadData(data.get());
   auto main = std::make_unique<CMainData>();
@@ -29,8 +30,9 @@ int RunQuickInput(DocumentView* view, const AskForProfile& ask) {
   // page waits to load.
   auto fill = std::make_unique<CData>(*data);
   CRegRead::SetPrivateData(main.get(), static_cast<int8_t>(slot), fill.get());
+  fill->Corrections = CorrectionStore::Load();
   LookUpAddressReadings(ProgramPostalTable(), fill.get());
-  CFormInputEng::Main(view, fill.get());
+  CFormInputEng::Main(view, fill.get(), report);
   return slot;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/document_access.h"
+#include "engine/core/fill_report.h"
 #include "quick/hayate_choice.h"
 
 namespace kakikomi::quick {
@@ -20,7 +21,8 @@ inline constexpr const char* kNoProfileMessage =
     "応募手帖にユーザーが登録されていません。応募手帖を起動して、ユーザーを追加してください。";
 
 // Returns the slot that was filled, -1 when the user chose none, or
-// kNoProfile.
-int RunQuickInput(DocumentView* view, const AskForProfile& ask);
+// kNoProfile. The fill takes the corrections remembered for the page first,
+// and lists what it did in `report` when one is given.
+int RunQuickInput(DocumentView* view, const AskForProfile& ask, FillReport* report = nullptr);
 
 }  // namespace kakikomi::quick

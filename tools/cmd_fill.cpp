@@ -1,6 +1,8 @@
 // kakikomi fill PAGE.html: fills a page file from a profile as the engine
 // would fill it in the browser, and lists every control that received
-// something (UTF-8 JSON); --html writes the filled page.
+// something (UTF-8 JSON); --explain lists every control with why it holds
+// what it holds; --html writes the filled page. A stored profile's fill
+// takes the corrections remembered for the page first, as in the browser.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "engine/core/cdata.h"
 #include "engine/core/form_input_eng.h"
 #include "engine/data/address_agreement.h"
+#include "engine/data/correction_store.h"
 #include "engine/data/main_data.h"
 #include "engine/data/profile_json.h"
 #include "engine/data/program_postal_table.h"
@@ -33,7 +36,7 @@ using nlohmann::ordered_json;
 
 constexpr char kUsage[] =
     "kakikomi fill PAGE.html [--profile FILE.json | --home DIR --user N] [--today YYYY-MM-DD] "
-    "[--html OUT]";
+    "[--html OUT] [--explain]";
 
 int Fail(const std::string& text) {
   std::fprintf(stderr, "kakikomi fill: %s\n", text.c_str());
@@ -49,6 +52,7 @@ struct Options {
   std::string page, profile, home, html;
   int user = -1;
   bool today_given = false;
+  bool explain = false;
   CalendarDate today;
 };
 
@@ -86,6 +90,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options* options)
       options->today_given = true;
     } else if (arg == "--html" && has_value) {
       options->html = args[++i];
+    } else if (arg == "--explain") {
+      options->explain = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return "unknown option '" + arg + "'";
     } else if (options->page.empty()) {
@@ -160,6 +166,35 @@ ordered_json WriteJson(int document, const RecordedWrite& write) {
   return out;
 }
 
+ordered_json WritesJson(const std::vector<std::shared_ptr<HtmlDocument>>& documents) {
+  ordered_json writes = ordered_json::array();
+  for (size_t index = 0; index < documents.size(); ++index)
+    if (auto* standalone = dynamic_cast<StandaloneDocument*>(documents[index].get()))
+      for (const RecordedWrite& write : standalone->Writes())
+        writes.push_back(WriteJson(static_cast<int>(index), write));
+  return writes;
+}
+
+// Every control of every document; a chosen option is shown by its text,
+// which only the page file knows.
+ordered_json ExplanationJson(const FillReport& report) {
+  ordered_json controls = ordered_json::array();
+  for (size_t index = 0; index < report.documents.size(); ++index) {
+    const DocumentReport& document = report.documents[index];
+    const auto* standalone = dynamic_cast<const StandaloneDocument*>(document.document.get());
+    std::vector<RecordedWrite> writes;
+    if (standalone) writes = standalone->Writes();
+    for (ordered_json& entry : ReportJson(document, static_cast<int>(index))) {
+      for (const RecordedWrite& write : writes)
+        if (entry["option"] >= 0 && write.form_index == entry["form"] &&
+            write.element_index == entry["element"])
+          entry["value"] = write.option_text;
+      controls.push_back(std::move(entry));
+    }
+  }
+  return controls;
+}
+
 }  // namespace
 
 int RunFill(const std::vector<std::string>& args) {
@@ -184,17 +219,14 @@ int RunFill(const std::vector<std::string>& args) {
     std::shared_ptr<StandaloneDocument> page = CliHost::LoadPage(options.page, &error);
     if (!page) return Fail(error);
 
-    StandaloneView view(page);
-    CFormInputEng::Main(&view, data.get());
+    if (options.profile.empty()) data->Corrections = CorrectionStore::Load();
 
-    ordered_json writes = ordered_json::array();
-    int index = 0;
-    for (const std::shared_ptr<HtmlDocument>& document : CollectDocuments(&view, *data)) {
-      if (auto* standalone = dynamic_cast<StandaloneDocument*>(document.get()))
-        for (const RecordedWrite& write : standalone->Writes())
-          writes.push_back(WriteJson(index, write));
-      ++index;
-    }
+    StandaloneView view(page);
+    FillReport report;
+    CFormInputEng::Main(&view, data.get(), options.explain ? &report : nullptr);
+
+    ordered_json writes =
+        options.explain ? ExplanationJson(report) : WritesJson(CollectDocuments(&view, *data));
 
     // Written whole or not at all, so a failed run never leaves half a page.
     if (!options.html.empty() && !ReplaceFile(options.html, SerializeFilledPage(*page), 0644))

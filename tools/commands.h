@@ -12,6 +12,7 @@ int RunFill(const std::vector<std::string>& args);
 int RunShow(const std::vector<std::string>& args);
 int RunBackup(const std::vector<std::string>& args);
 int RunBrowser(const std::vector<std::string>& args);
+int RunSites(const std::vector<std::string>& args);
 int RunPostal(const std::vector<std::string>& args);
 
 }  // namespace kakikomi::cli

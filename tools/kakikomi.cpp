@@ -19,10 +19,11 @@ const Command kCommands[] = {
     {"dump", kakikomi::cli::RunDump, "dump PAGE.html"},
     {"fill", kakikomi::cli::RunFill,
      "fill PAGE.html [--profile FILE.json | --home DIR --user N] [--today YYYY-MM-DD] [--html "
-     "OUT]"},
+     "OUT] [--explain]"},
     {"show", kakikomi::cli::RunShow, "show [--user N] [--home DIR]"},
     {"backup", kakikomi::cli::RunBackup, "backup export FILE | import FILE [--yes] [--home DIR]"},
     {"browser", kakikomi::cli::RunBrowser, "browser register [--host PATH] | unregister"},
+    {"sites", kakikomi::cli::RunSites, "sites list | forget SITE | forget --all [--home DIR]"},
     {"postal", kakikomi::cli::RunPostal, "postal CODE [--table FILE]"},
 };
 

@@ -14,6 +14,7 @@
 #include "app/main/auto_input_sites_section.h"
 #include "app/main/browser_link_section.h"
 #include "app/main/help.h"
+#include "app/main/remembered_sites_section.h"
 
 namespace kakikomi::app {
 namespace {
@@ -159,8 +160,9 @@ CAppSettingDlg::CAppSettingDlg(AppSettingLogic* logic, QWidget* parent)
   auto* sites_page = new QWidget(tabs);
   auto* sites_layout = new QVBoxLayout(sites_page);
   sites_layout->addWidget(sites_ = new AutoInputSitesSection(logic_->main(), sites_page));
+  sites_layout->addWidget(remembered_ = new RememberedSitesSection(logic_->main(), sites_page));
   sites_layout->addStretch(1);
-  tabs->addTab(sites_page, Text("自動入力するサイト"));
+  tabs->addTab(sites_page, Text("サイト"));
   auto* browsers_page = new QWidget(tabs);
   auto* browsers_layout = new QVBoxLayout(browsers_page);
   browsers_layout->addWidget(new BrowserLinkSection(BrowserLinkRowsForThisUser(), browsers_page));
@@ -206,6 +208,7 @@ AppSettingChoices CAppSettingDlg::Choices() const {
 }
 
 void CAppSettingDlg::accept() {
+  remembered_->Apply();
   sites_->Apply();
   logic_->Apply(Choices());
   QDialog::accept();

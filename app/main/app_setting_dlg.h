@@ -13,6 +13,7 @@ class QRadioButton;
 
 namespace kakikomi::app {
 
+class RememberedSitesSection;
 class AutoInputSitesSection;
 
 class CAppSettingDlg : public QDialog {
@@ -41,6 +42,7 @@ class CAppSettingDlg : public QDialog {
   QCheckBox* user_change_ = nullptr;             // 1019
   QRadioButton* drag_drop_ = nullptr;            // 1020
   QRadioButton* click_click_ = nullptr;          // 1021
+  RememberedSitesSection* remembered_ = nullptr;
   AutoInputSitesSection* sites_ = nullptr;
 };
 

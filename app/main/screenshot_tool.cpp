@@ -51,6 +51,7 @@
 #include "engine/base/sjis_text.h"
 #include "engine/core/form_input_eng.h"
 #include "engine/data/auto_input_sites.h"
+#include "engine/data/correction_store.h"
 #include "engine/data/profile_json.h"
 #include "engine/data/reg_read.h"
 #include "engine/data/reg_write.h"
@@ -101,6 +102,12 @@ void StoreExampleProfiles() {
   stored.UserDataChanged = 1;
   CRegWrite::SetRegData(&stored, &data);
   CRegWrite::SetAppVer("251");
+  // Pages where fills were corrected, for the settings dialog's list.
+  CorrectionStore::Remember(
+      "https://campaign.example.jp/entry/form.php",
+      {{{"kana_sei", 0, -1}, false, {"SeiKana", "katakana"}}, {{"fax", 0, -1}, true, {}}});
+  CorrectionStore::Remember("https://present.example.com/apply",
+                            {{{"zip", 0, -1}, false, {"ZipUpper+ZipLower", "plain"}}});
   for (const char* site :
        {"https://www.example.jp", "https://campaign.example.com", "http://127.0.0.1:8080"})
     AutoInputSites::Add(site);

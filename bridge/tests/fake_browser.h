@@ -47,6 +47,11 @@ class FakeBrowser : public BrowserChannel {
     return {false, nullptr, "bad request"};
   }
   size_t MaxRequestBytes() const override { return max_request; }
+  bool Notify(const nlohmann::json& message) override {
+    notices.push_back(message);
+    writes_before_notice.push_back(writes.size());
+    return true;
+  }
 
   int CountOf(const std::string& op, FrameId frame) const {
     int n = 0;
@@ -70,7 +75,8 @@ class FakeBrowser : public BrowserChannel {
   size_t close_after = SIZE_MAX;  // requests answered before the channel closes
   size_t max_request = kMaxMessageToBrowser;
   std::map<FrameId, FakeFrame> frames;
-  std::vector<nlohmann::json> requests, writes;
+  std::vector<nlohmann::json> requests, writes, notices;
+  std::vector<size_t> writes_before_notice;  // how many writes each notice came after
 };
 
 // A snapshot with the given forms (lists of controls) and child frames.

@@ -97,6 +97,12 @@ class HtmlDocument {
   // the engine then finds controls by their names.
   virtual std::string BodyInnerHtmlWithPlaces() { return BodyInnerHtml(); }
   virtual std::vector<EmbeddedObject> EmbeddedObjects() = 0;
+  // The document's address as the browser reports it (ASCII, percent-
+  // encoded); empty when the model does not know it.
+  virtual std::string Url() { return {}; }
+  // The engine is done with the document: a model that collects writes
+  // sends them now.
+  virtual void Finish() {}
   // Starts navigation to `url` (CP932).
   virtual void PutUrl(const std::string& url) = 0;
 };

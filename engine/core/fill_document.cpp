@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/fill_explanation.h"
 #include "engine/core/label_extraction.h"
 #include "engine/core/page_element_table.h"
+#include "engine/core/remembered_first.h"
 #include "engine/signals/page_constraints.h"
 
 namespace kakikomi {
@@ -26,48 +28,78 @@ void EachElement(const std::vector<FormControl*>& elements, int limit, F&& write
 
 }  // namespace
 
-void WriteBack(const PageElementTable& table, const CData& data) {
+void WriteBack(const PageElementTable& table, const CData& data, DocumentReport* report) {
+  // What is written is noted in the report, where there is one.
+  auto noted = [report](FormControl& c, ControlReport::Wrote wrote, std::string value = {},
+                        int option = -1) {
+    if (ControlReport* entry = report ? report->Of(&c) : nullptr) {
+      entry->wrote = wrote;
+      entry->value = std::move(value);
+      entry->option_index = option;
+    }
+  };
   EachElement(table.SelectElements, data.MaxSelects, [&](FormControl& c, int i) {
-    if (table.SelectChoice[i] >= 0) c.PutSelectedIndex(table.SelectChoice[i]);
+    if (table.SelectChoice[i] < 0) return;
+    c.PutSelectedIndex(table.SelectChoice[i]);
+    noted(c, ControlReport::Wrote::kOption, {}, table.SelectChoice[i]);
   });
   // A value goes in the form the page's own constraints take, or not at all.
-  auto put_values = [&data](const auto& elements, int limit, const auto& values) {
+  auto put_values = [&](const auto& elements, int limit, const auto& values) {
     EachElement(elements, limit, [&](FormControl& c, int i) {
       if (values[i].empty()) return;
-      if (std::optional<std::string> fitted = FitValue(ConstraintsOf(c), values[i], data))
+      if (std::optional<std::string> fitted = FitValue(ConstraintsOf(c), values[i], data)) {
         c.PutValue(*fitted);
+        noted(c, ControlReport::Wrote::kValue, *fitted);
+      }
     });
   };
   put_values(table.TextElements, data.MaxTexts - 2, table.TextValue);
   put_values(table.TelElements, data.MaxTels, table.TelValue);
   put_values(table.EmailElements, data.MaxEmails, table.EmailValue);
   put_values(table.TextAreaElements, data.MaxTextAreas, table.TextAreaValue);
-  EachElement(table.RadioElements, data.MaxRadios, [&](FormControl& c, int i) {
-    if (table.RadioCheck[i] == 1) c.PutChecked();
-  });
-  EachElement(table.CheckboxElements, data.MaxCheckboxes, [&](FormControl& c, int i) {
-    if (table.CheckboxCheck[i] == 1) c.PutChecked();
-  });
+  auto put_ticks = [&](const auto& elements, int limit, const auto& ticks) {
+    EachElement(elements, limit, [&](FormControl& c, int i) {
+      if (ticks[i] != 1) return;
+      c.PutChecked();
+      noted(c, ControlReport::Wrote::kTick);
+    });
+  };
+  put_ticks(table.RadioElements, data.MaxRadios, table.RadioCheck);
+  put_ticks(table.CheckboxElements, data.MaxCheckboxes, table.CheckboxCheck);
   // Every password box receives the login password, whatever its label;
   // unlike the other kinds, an empty password is written too, so a box never
   // keeps a password that belongs to no profile.
   EachElement(table.PasswordElements, data.MaxPasswords, [&](FormControl& c, int) {
     // A password is never reshaped: one the page would refuse is not written.
-    if (data.LoginPassword.empty() || Accepts(ConstraintsOf(c), data.LoginPassword))
+    if (data.LoginPassword.empty() || Accepts(ConstraintsOf(c), data.LoginPassword)) {
       c.PutValue(data.LoginPassword);
+      noted(c, ControlReport::Wrote::kValue, data.LoginPassword.empty() ? "" : kMaskedPassword);
+    }
   });
 }
 
 void FillDocument(std::shared_ptr<HtmlDocument> document, const CData& data,
-                  const FillerSet& fillers) {
+                  const FillerSet& fillers, DocumentReport* report) {
+  if (report) {
+    report->document = document;
+    report->ListControls();
+  }
   // The table lives on the heap for the one document.
   auto table = std::make_unique<PageElementTable>();
   table->Collect(data, std::move(document));
-  if (table->PageText.empty()) return;
-  table->PageText = AnnotatePageText(std::move(table->PageText), *table, data);
-  if (table->PageText.empty()) return;
+  if (!table->PageText.empty())
+    table->PageText = AnnotatePageText(std::move(table->PageText), *table, data);
+  if (table->PageText.empty()) {
+    if (report) ExplainControls(*table, data, nullptr, report);
+    return;
+  }
+  const RememberedFirst remembered(*table, data);
+  remembered.Write(*table);
   WalkControls(*table, data, fillers);
-  WriteBack(*table, data);
+  remembered.Write(*table);
+  WriteBack(*table, data, report);
+  table->Document->Finish();
+  if (report) ExplainControls(*table, data, &remembered, report);
 }
 
 }  // namespace kakikomi

@@ -78,9 +78,15 @@ bool HasControls(HtmlDocument& document) {
   return unowned && unowned->Length() >= 1;
 }
 
-void Run(DocumentView* view, CData* data) {
-  for (const auto& document : CollectDocuments(view, *data))
-    if (HasControls(*document)) FillDocument(document, *data);
+void Run(DocumentView* view, CData* data, FillReport* report) {
+  for (const auto& document : CollectDocuments(view, *data)) {
+    DocumentReport* listed = nullptr;
+    if (report) {
+      listed = &report->documents.emplace_back();
+      listed->document = document;
+    }
+    if (HasControls(*document)) FillDocument(document, *data, RealFillers(), listed);
+  }
 }
 
 }  // namespace
@@ -101,10 +107,10 @@ std::vector<std::shared_ptr<HtmlDocument>> CollectDocuments(DocumentView* view, 
   return documents;
 }
 
-void CFormInputEng::Main(DocumentView* view, CData* data) {
+void CFormInputEng::Main(DocumentView* view, CData* data, FillReport* report) {
   if (!view || !data) return;
   try {
-    Run(view, data);  // every document reference is released when Run returns
+    Run(view, data, report);  // every document reference is released when Run returns
   } catch (...) {
     CurrentHost().ShowMessage("IWebBrowser2の取得に失敗しました。");
   }

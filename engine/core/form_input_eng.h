@@ -8,6 +8,7 @@
 
 #include "engine/core/cdata.h"
 #include "engine/core/document_access.h"
+#include "engine/core/fill_report.h"
 
 namespace kakikomi {
 
@@ -19,8 +20,10 @@ std::vector<std::shared_ptr<HtmlDocument>> CollectDocuments(DocumentView* view, 
 class CFormInputEng {
  public:
   // Waits for the view's document and its frames, then fills every document
-  // that has a form from `data`. Never throws; failures do less.
-  static void Main(DocumentView* view, CData* data);
+  // that has a form from `data`. Never throws; failures do less. With
+  // `report`, every document and each of its controls is listed there with
+  // what it received and why.
+  static void Main(DocumentView* view, CData* data, FillReport* report = nullptr);
 
   // Stores the engine limits and the whole keyword dictionary into `data`.
   static void ReadData(CData* data);

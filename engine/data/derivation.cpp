@@ -149,6 +149,7 @@ void CRegRead::GetPrivateData(CMainData* main, int8_t user, CData* data) {
 void CRegRead::SetPrivateData(CMainData* main, int8_t user, CData* data) {
   if (user < 0 || user >= kUserSlots) return;
   static_cast<PrivateData&>(*data) = main->Private[user];
+  data->ProfileSlot = user;
 }
 
 void CRegRead::SetSetting(CMainData* main, CData* data) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -427,6 +428,28 @@ std::string StandaloneDocument::BodyInnerHtmlWithPlaces() {
 }
 
 void StandaloneDocument::PutUrl(const std::string& url) { requested_url_ = url; }
+
+std::string StandaloneDocument::Url() {
+  if (path_.empty()) return {};
+  std::error_code error;
+  const std::string absolute = std::filesystem::absolute(path_, error).lexically_normal().string();
+  if (error) return {};
+  // As a browser writes a file's address: bytes outside the unreserved
+  // characters and "/" percent-encoded.
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const char c : absolute) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || std::strchr("/-._~", c)) {
+      url += c;
+    } else {
+      url += '%';
+      url += kHex[u >> 4];
+      url += kHex[u & 15];
+    }
+  }
+  return url;
+}
 
 const StandaloneControl* StandaloneDocument::ControlFor(const DomNode* element) const {
   auto found = controls_.find(element);

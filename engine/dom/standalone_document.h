@@ -120,6 +120,8 @@ class StandaloneDocument : public HtmlDocument {
   std::string BodyInnerHtmlWithPlaces() override;
   std::vector<EmbeddedObject> EmbeddedObjects() override { return embedded_; }
   void PutUrl(const std::string& url) override;
+  // The page file's file: address.
+  std::string Url() override;
 
   const std::string& path() const { return path_; }
   // The encoding the page was read with and where that choice came from.

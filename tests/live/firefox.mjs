@@ -132,6 +132,23 @@ class Tab {
     return this.evaluate(() => location.href);
   }
 
+  // Types `text` over what the box `selector` holds, as a user does: the
+  // box takes the focus with its text selected, then each character is a
+  // key press (no text: one Backspace clears it).
+  async type(selector, text) {
+    await this.evaluate((s) => {
+      const box = document.querySelector(s);
+      box.focus();
+      box.select();
+      return true;
+    }, selector);
+    const keys = text ? Array.from(text) : ['\uE003'];
+    const actions = keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
+    await this.bidi.send('input.performActions', {
+      context: this.context, actions: [{ type: 'key', id: 'keyboard', actions }],
+    });
+  }
+
   bringToFront() {
     return this.bidi.send('browsingContext.activate', { context: this.context });
   }

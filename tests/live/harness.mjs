@@ -22,7 +22,7 @@ export let clientPath = process.env.HAKOBUNE_CLIENT;
 export let mainProgramPath = process.env.HAKOBUNE_PROGRAM;
 const hostName = 'jp.hoshizora.hayate';
 const relayName = 'jp.hoshizora.hakobune';
-const extensionId = 'pjdnkabdmfgjfncgjgkjmeacmhfnlamn';
+export const extensionId = 'pjdnkabdmfgjfncgjgkjmeacmhfnlamn';
 
 // Pages come only from the test's own server: any other host fails at once
 // instead of waiting for a network the tests must not use.
@@ -547,4 +547,23 @@ export function mainProgramRig(extraPages, mounts) {
   });
   rig.relayUp = () => waitFor('the relay host to connect', 20000, () => relaysConnected(rig.runtimeDir) === 1);
   return rig;
+}
+
+// The corrections remembered in `home`, as the store keeps them: per page,
+// its boxes by key with item and format or "empty". Null before any.
+export function storedCorrections(home) {
+  const file = path.join(home, 'HOSHIZORA', 'Kazaguruma', 'corrections.json');
+  if (!fs.existsSync(file)) return null;
+  return JSON.parse(fs.readFileSync(file, 'utf8'));
+}
+
+// The remembered boxes of the page at `url` by name, once `done` accepts
+// them.
+export async function rememberedBoxes(home, url, done, ms = 20000) {
+  const site = url.split(/[?#]/)[0];
+  return waitFor(`corrections remembered for ${site}`, ms, () => {
+    const found = (storedCorrections(home)?.sites || []).find((s) => s.site === site);
+    const boxes = Object.fromEntries((found?.controls || []).map((c) => [c.name ?? `#${c.place}`, c]));
+    return done(boxes) ? boxes : null;
+  });
 }
