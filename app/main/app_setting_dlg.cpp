@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/main/auto_input_sites_section.h"
@@ -111,7 +112,6 @@ CAppSettingDlg::CAppSettingDlg(AppSettingLogic* logic, QWidget* parent)
   }
   formats_layout->addWidget(birth);
   left->addWidget(formats);
-  left->addWidget(remembered_ = new RememberedSitesSection(logic_->main(), this));
   left->addStretch(1);
 
   right->addWidget(RadioPairGroup("警告音の設定", 1015, "警告音を鳴らす。", "警告音を鳴らさない。",
@@ -151,12 +151,26 @@ CAppSettingDlg::CAppSettingDlg(AppSettingLogic* logic, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpSettings); });
 
-  sites_ = new AutoInputSitesSection(logic_->main(), this);
+  // Three pages, so that the dialog and its buttons fit a screen 768 high.
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName("settingTabs");
+  auto* general = new QWidget(tabs);
+  general->setLayout(columns);
+  tabs->addTab(general, Text("入力の設定"));
+  auto* sites_page = new QWidget(tabs);
+  auto* sites_layout = new QVBoxLayout(sites_page);
+  sites_layout->addWidget(sites_ = new AutoInputSitesSection(logic_->main(), sites_page));
+  sites_layout->addWidget(remembered_ = new RememberedSitesSection(logic_->main(), sites_page));
+  sites_layout->addStretch(1);
+  tabs->addTab(sites_page, Text("サイト"));
+  auto* browsers_page = new QWidget(tabs);
+  auto* browsers_layout = new QVBoxLayout(browsers_page);
+  browsers_layout->addWidget(new BrowserLinkSection(BrowserLinkRowsForThisUser(), browsers_page));
+  browsers_layout->addStretch(1);
+  tabs->addTab(browsers_page, Text("ブラウザとの連携"));
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(columns);
-  layout->addWidget(sites_);
-  layout->addWidget(new BrowserLinkSection(BrowserLinkRowsForThisUser(), this));
+  layout->addWidget(tabs);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
+#include <QTreeView>
 
 namespace kakikomi::app {
 namespace {
@@ -22,6 +24,24 @@ void ShowBox(QMessageBox::Icon icon, QString text) {
   QMessageBox box(icon, kTitle, text, QMessageBox::Ok, QApplication::activeWindow());
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
+}
+
+// The backup's file dialog: the desktop's own where it offers one, else Qt's,
+// with its type and date columns wide enough for their Japanese texts.
+std::string ChooseBackupFile(QFileDialog::AcceptMode mode, const QString& suggested_name) {
+  QFileDialog dialog(QApplication::activeWindow(), kTitle, suggested_name, kBackupFilter);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+  if (auto* details = dialog.findChild<QTreeView*>()) {
+    constexpr int kTypeColumn = 2, kDateColumn = 3;
+    const int character = details->fontMetrics().horizontalAdvance(QString::fromUtf8("あ"));
+    details->header()->resizeSection(kTypeColumn, character * 6);
+    details->header()->resizeSection(kDateColumn, character * 9);
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(character * 48, character * 28)));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first().toStdString();
 }
 
 }  // namespace
@@ -52,16 +72,12 @@ bool QtHost::AskYesNo(const std::string& text) {
 
 std::string QtHost::ChooseSaveFile(const std::string& suggested_name) {
   if (!OnUserInterfaceThread()) return {};
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), kTitle,
-                                      QString::fromStdString(suggested_name), kBackupFilter)
-      .toStdString();
+  return ChooseBackupFile(QFileDialog::AcceptSave, QString::fromStdString(suggested_name));
 }
 
 std::string QtHost::ChooseOpenFile() {
   if (!OnUserInterfaceThread()) return {};
-  return QFileDialog::getOpenFileName(QApplication::activeWindow(), kTitle, QString(),
-                                      kBackupFilter)
-      .toStdString();
+  return ChooseBackupFile(QFileDialog::AcceptOpen, QString());
 }
 
 void QtHost::Beep() { QApplication::beep(); }

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -362,6 +363,16 @@ std::vector<Shot> Shots() {
                                                        [](bool) { return app::Registration{}; });
                      return s.Own(new app::CAppSettingDlg(&logic));
                    }});
+  // Its other pages.
+  for (const auto& [name, page] :
+       {std::pair{"settings-sites", 1}, std::pair{"settings-browsers", 2}})
+    shots.push_back({name, [page](Scene& s) -> QWidget* {
+                       static app::AppSettingLogic logic(s.main, s.data,
+                                                         [](bool) { return app::Registration{}; });
+                       auto* settings = s.Own(new app::CAppSettingDlg(&logic));
+                       settings->findChild<QTabWidget*>("settingTabs")->setCurrentIndex(page);
+                       return settings;
+                     }});
   shots.push_back({"settings-restart", [](Scene& s) -> QWidget* {
                      static CMainData copy;
                      copy = *s.main;

@@ -105,6 +105,14 @@ bool FillSelect(const std::string& label, const std::string& tag, int index,
               [&] { table.SelectChoice[index] = earlier; });
     return true;
   }
+  // A prefecture list the profile's prefecture cannot be picked from (a
+  // template without its options, a list of one region) before the user's
+  // address is the user's to pick, yet it still asks for the prefecture:
+  // the address box after it leaves the prefecture out.
+  if (offer.first_pass && !table.AddressDone[0] && ReadsAsPrefectureList(tag, data)) {
+    table.LastFieldCode = kCodeToDouHuKen;
+    return true;
+  }
   return false;
 }
 

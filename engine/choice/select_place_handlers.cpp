@@ -45,6 +45,18 @@ bool FillSelectToDouHuKen(const std::string&, const std::string& tag, int select
                     [](const std::string&, int count) { return count >= 4; });
 }
 
+bool ReadsAsPrefectureList(const std::string& tag, const CData& data) {
+  const std::vector<std::string> options = OptionTexts(ExtractOptionList(tag));
+  if (options.empty()) return false;
+  if (data.PrefectureLabelWords.FirstContainedIn(options[0]) >= 0) return true;
+  constexpr int kFewestPrefectures = 3;
+  int prefectures = 0;
+  for (const std::string& option : options)
+    if (data.PrefectureNames.FirstContainedIn(option) >= 0 && ++prefectures >= kFewestPrefectures)
+      return true;
+  return false;
+}
+
 bool FillSelectSex(const std::string& label, const std::string& tag, int select, const std::string&,
                    PageElementTable& table, const CData& data) {
   // Under a sex label, options that are sentences (男性として占う) still

@@ -13,6 +13,10 @@ namespace kakikomi {
 
 bool FillSelectToDouHuKen(const std::string& label, const std::string& tag, int select,
                           const std::string& name, PageElementTable& table, const CData& data);
+// A list that asks for the prefecture whether or not the profile's is among
+// its options: its first option names the prefecture (都道府県を選択), or
+// several options are prefectures.
+bool ReadsAsPrefectureList(const std::string& tag, const CData& data);
 bool FillSelectSex(const std::string& label, const std::string& tag, int select,
                    const std::string& name, PageElementTable& table, const CData& data);
 bool FillSelectMobileDomain(const std::string& label, const std::string& tag, int select,

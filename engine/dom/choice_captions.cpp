@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_set>
 
 #include "engine/dom/element_facts.h"
 
@@ -26,12 +25,6 @@ bool InList(std::string_view name, const char* const (&list)[N]) {
   return std::find(std::begin(list), std::end(list), name) != std::end(list);
 }
 
-bool Labelable(const DomNode& element) {
-  if (element.tag == "input") return ReportedInputType(element) != "hidden";
-  return element.tag == "select" || element.tag == "textarea" || element.tag == "button" ||
-         element.tag == "meter" || element.tag == "output" || element.tag == "progress";
-}
-
 // The page read as a line of texts, controls and breaks.
 struct Piece {
   enum class Kind { kText, kControl, kBreak } kind;
@@ -41,19 +34,10 @@ struct Piece {
 struct PageReading {
   std::vector<Piece> pieces;
   std::unordered_map<const DomNode*, size_t> control_at;
-  std::unordered_map<const DomNode*, std::string> label_of;  // first label of each control
 };
 
 PageReading Read(const DomNode& root) {
   PageReading reading;
-  std::unordered_map<std::string, const DomNode*> first_with_id;
-  std::vector<std::pair<std::string, const DomNode*>> labels_for;  // (for=, label)
-  std::vector<const DomNode*> open_labels, unclaimed_labels;
-  std::unordered_set<const DomNode*> claimed;
-  auto label_control = [&](const DomNode* label, const DomNode* control) {
-    reading.label_of.emplace(control, CollapsedText(*label));
-  };
-
   struct Frame {
     const DomNode* node;
     size_t next;
@@ -64,7 +48,6 @@ PageReading Read(const DomNode& root) {
     const DomNode& node = *frame.node;
     if (frame.next == node.children.size()) {
       if (node.type == DomNode::Type::kElement && &node != &root) {
-        if (node.tag == "label") open_labels.pop_back();
         if (!InList(node.tag, kInlineTags)) reading.pieces.push_back({Piece::Kind::kBreak, &node});
       }
       stack.pop_back();
@@ -76,31 +59,13 @@ PageReading Read(const DomNode& root) {
       continue;
     }
     if (child.type != DomNode::Type::kElement || InList(child.tag, kSkippedTags)) continue;
-    if (const std::string* id = AttributeOf(child, "id")) first_with_id.emplace(*id, &child);
-    if (Labelable(child)) {
-      for (const DomNode* label : open_labels) {
-        if (AttributeOf(*label, "for") || claimed.count(label)) continue;
-        claimed.insert(label);
-        label_control(label, &child);
-      }
-    }
     if (InList(child.tag, kControlTags)) {
       reading.control_at[&child] = reading.pieces.size();
       reading.pieces.push_back({Piece::Kind::kControl, &child});
       continue;  // a control's own content is no caption
     }
     if (!InList(child.tag, kInlineTags)) reading.pieces.push_back({Piece::Kind::kBreak, &child});
-    if (child.tag == "label") {
-      open_labels.push_back(&child);
-      if (const std::string* target = AttributeOf(child, "for"))
-        labels_for.emplace_back(*target, &child);
-    }
     stack.push_back({&child, 0});
-  }
-  for (const auto& [target, label] : labels_for) {
-    auto found = first_with_id.find(target);
-    if (found != first_with_id.end() && Labelable(*found->second))
-      label_control(label, found->second);
   }
   return reading;
 }
@@ -153,14 +118,12 @@ std::string Shortened(const std::string& text) {
 }  // namespace
 
 std::unordered_map<const DomNode*, std::string> ChoiceCaptions(
-    const DomNode& root, const std::vector<const DomNode*>& boxes) {
+    const DomNode& root, const ControlLabels& labels, const std::vector<const DomNode*>& boxes) {
   std::unordered_map<const DomNode*, std::string> captions;
   if (boxes.empty()) return captions;
   const PageReading reading = Read(root);
   for (const DomNode* box : boxes) {
-    std::string caption;
-    if (auto label = reading.label_of.find(box); label != reading.label_of.end())
-      caption = label->second;
+    std::string caption = labels.LabelText(*box);
     if (auto at = reading.control_at.find(box); caption.empty() && at != reading.control_at.end())
       caption = UnlabelledCaption(reading, at->second);
     captions[box] = Shortened(caption);

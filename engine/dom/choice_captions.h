@@ -8,12 +8,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/dom/control_labels.h"
 #include "engine/dom/dom_node.h"
 
 namespace kakikomi {
 
-// Captions (UTF-8) of `boxes`, elements of the tree under `root`.
+// Captions (UTF-8) of `boxes`, elements of the tree under `root` whose
+// labels `labels` holds.
 std::unordered_map<const DomNode*, std::string> ChoiceCaptions(
-    const DomNode& root, const std::vector<const DomNode*>& boxes);
+    const DomNode& root, const ControlLabels& labels, const std::vector<const DomNode*>& boxes);
 
 }  // namespace kakikomi

@@ -456,7 +456,7 @@ const StandaloneControl* StandaloneDocument::ControlFor(const DomNode* element) 
   return found == controls_.end() ? nullptr : found->second;
 }
 
-const ControlLabels& StandaloneDocument::Labels() {
+const ControlLabels& StandaloneDocument::Labels() const {
   if (!labels_) labels_ = std::make_unique<ControlLabels>(*tree_);
   return *labels_;
 }
@@ -495,7 +495,7 @@ std::vector<RecordedWrite> StandaloneDocument::Writes() const {
       if (type == "checkbox" || type == "radio") ticked.push_back(&control->element());
     }
   }
-  const auto captions = ChoiceCaptions(*tree_, ticked);
+  const auto captions = ChoiceCaptions(*tree_, Labels(), ticked);
 
   std::vector<RecordedWrite> writes;
   for (const StandaloneControl* control : written) {

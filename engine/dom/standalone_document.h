@@ -154,7 +154,7 @@ class StandaloneDocument : public HtmlDocument {
   // A radio was ticked: the others of its group lose their tick.
   void ClearRadioGroup(const StandaloneControl& ticked);
   // The page's labels, indexed when a control's are first asked for.
-  const ControlLabels& Labels();
+  const ControlLabels& Labels() const;
   StandaloneForm& GroupOf(const StandaloneControl& control);
 
   std::string path_;
@@ -166,7 +166,7 @@ class StandaloneDocument : public HtmlDocument {
   std::unordered_map<const DomNode*, StandaloneControl*> controls_;
   std::vector<EmbeddedObject> embedded_;
   std::string requested_url_;
-  std::unique_ptr<ControlLabels> labels_;
+  mutable std::unique_ptr<ControlLabels> labels_;
 };
 
 // A browser tab showing a stand-alone document: always loaded.

@@ -69,6 +69,8 @@ std::vector<StatedLabel> StatedLabels(const ControlStatements& statements) {
 }
 
 std::string ReadAsLabel(std::string_view text) {
+  // Most controls state nothing: skip the normalising passes for them.
+  if (text.empty()) return {};
   return ToLower(NormaliseLabel(RemoveSpaces(ShortCapital(std::string(text)))));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/text/address_parts.h"
 #include "engine/text/asked_formats.h"
 #include "engine/text/box_row.h"
+#include "engine/text/boxes_ahead.h"
 #include "engine/text/field_codes.h"
 #include "engine/text/label_text.h"
 #include "engine/text/split_boxes.h"
@@ -55,16 +56,27 @@ std::string PrefectureAsPageHoldsIt(const std::string& pref) {
   return ReplaceAll(pref, Sjis("東京都"), Sjis("東京"));
 }
 
+// Whether one of the text boxes right after this one is labelled for
+// `words`: a postal code or prefecture box of its own further down (a form
+// that asks the address first) takes that part itself.
+bool LaterBoxAsks(int index, const WordTable& words, const PageElementTable& table) {
+  constexpr int kBoxesLookedAt = 4;
+  for (const BoxAhead& box : TextBoxesAhead(table, index, kBoxesLookedAt).boxes)
+    if (words.FirstContainedIn(LastSegment(box.before)) >= 0) return true;
+  return false;
+}
+
 // The first address box: everything not filled yet. Returns the value.
 std::string FillFirstBox(int textarea, int part, std::string label, int index,
                          PageElementTable& table, const CData& data, const AddressPieces& p) {
   std::string value = p.city + p.town + p.block + p.building_tail;
   table.AddressDone.fill(1);
   const int position = textarea ? -1 : BoxPosition(table, kBoxText, index);
-  if (table.ToDouHuKenDone != 1 && !PrefectureListBefore(position, table, data)) {
+  if (table.ToDouHuKenDone != 1 && !PrefectureListBefore(position, table, data) &&
+      (textarea || !LaterBoxAsks(index, data.PrefectureLabelWords, table))) {
     value = p.pref + value;
     table.ToDouHuKenDone = 1;
-    if (table.ZipDone != 1) {
+    if (table.ZipDone != 1 && (textarea || !LaterBoxAsks(index, data.ZipLabelWords, table))) {
       // Nobody writes the code glued to the address: a space parts them.
       value = p.zip + Sjis("　") + value;
       table.ZipDone = 1;

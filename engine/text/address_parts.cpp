@@ -12,6 +12,7 @@
 #include "engine/text/address_fields.h"
 #include "engine/text/box_row.h"
 #include "engine/text/boxes_ahead.h"
+#include "engine/text/field_codes.h"
 #include "engine/text/label_text.h"
 #include "engine/text/text_field_classifier.h"
 
@@ -282,6 +283,8 @@ bool StatedForAnotherItem(const PageElementTable& table, int box_index, const CD
 bool PrefectureListBefore(int position, const PageElementTable& table, const CData& data) {
   if (position <= 0 || position >= table.PositionCount) return false;
   if (table.ElementKinds[position - 1] != kKindSelect) return false;
+  // A prefecture list nothing could be picked from still asked for it.
+  if (table.LastFieldCode == kFieldPrefecture && table.ToDouHuKenDone != 1) return true;
   const int select = table.KindIndex[position - 1];
   if (select < 0 || select >= table.SelectCount) return false;
   return AddressPartsOfName(AttributeText(table.SelectNames[select]), data).start ==
@@ -309,10 +312,22 @@ bool SplitAddressOverBoxes(int index, PageElementTable& table, const CData& data
   };
   std::vector<PartBox> run = {box_at(0, index)};
   const std::string stem = NameSeriesStem(AttributeText(table.TextNames[index]));
+  auto bare = [&](int k, const PartBox& box) {
+    return LabelSegment(texts[k], true, data).empty() && !Known(box.name) && !box.name.rest;
+  };
+  // Right after a prefecture list, a box with no words of its own and one
+  // more like it are the rest of the address in two: the city and town, then
+  // the block number and building (EC-CUBE's order form).
+  const bool bare_after_list = table.LastFieldCode == kFieldPrefecture && position > 0 &&
+                               table.ElementKinds[position - 1] == kKindSelect && bare(0, run[0]);
   for (int k = 1; k <= static_cast<int>(ahead.boxes.size()); ++k) {
     PartBox box = box_at(k, ahead.boxes[k - 1].index);
     if (box.before.reading || box.name.reading) break;
     if (StatedForAnotherItem(table, box.index, data)) break;
+    if (k == 1 && bare_after_list && bare(k, box)) {
+      run.push_back(box);
+      continue;
+    }
     // A box with a label of its own joins by that label; an unlabelled one
     // by the text after it or by its name.
     const bool labelled = !LabelSegment(texts[k], true, data).empty();

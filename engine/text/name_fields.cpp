@@ -29,6 +29,8 @@ NameParts PartsOf(int variant, const CData& data) {
       return {data.MeiKana, data.SeiKana, {}};
     case kNameKatakanaGivenFirst:
       return {data.MeiKatakana, data.SeiKatakana, {}};
+    case kNameKanjiGivenFirst:
+      return {data.MeiKanji, data.SeiKanji, {}};
     default:
       return {};
   }

@@ -17,6 +17,7 @@ enum NameVariant : int {
   kNameKanji = 3,
   kNameHiraganaGivenFirst = 11,
   kNameKatakanaGivenFirst = 12,
+  kNameKanjiGivenFirst = 13,
 };
 
 // Records the name in this text box, or in this box and the next when they

@@ -66,6 +66,8 @@ int NameVariantOf(int kind) {
       return kNameKatakanaGivenFirst;
     case kTextHiraganaGivenFirst:
       return kNameHiraganaGivenFirst;
+    case kTextKanjiGivenFirst:
+      return kNameKanjiGivenFirst;
     default:
       return kNameKanji;
   }
@@ -76,6 +78,7 @@ int NameVariantOf(int kind) {
 int NameItemOf(int kind) {
   if (kind == kTextKatakanaGivenFirst) return kTextNameKatakana;
   if (kind == kTextHiraganaGivenFirst) return kTextNameHiragana;
+  if (kind == kTextKanjiGivenFirst) return kTextNameKanji;
   return kind;
 }
 
@@ -239,6 +242,7 @@ bool FillTextInput(int kind, int index, PageElementTable& table, const CData& da
     case kTextNameKanji:
     case kTextKatakanaGivenFirst:
     case kTextHiraganaGivenFirst:
+    case kTextKanjiGivenFirst:
       if (!FillName(NameVariantOf(kind), entry, index, table, data)) return false;
       return MarkDone(table, NameItemOf(kind));
     case kTextZip:

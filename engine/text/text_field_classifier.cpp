@@ -548,6 +548,34 @@ void CarrierDomain(RuleRun& r) {
   });
 }
 
+// Whether a label piece is `word` alone, but for the marks a label ends in
+// (名: or 姓※) and the mark the label's normalising leaves for a line break
+// before 姓 or 名.
+bool LoneWord(std::string segment, const std::string& word) {
+  const std::string break_mark = "%%%%%";
+  while (segment.compare(0, break_mark.size(), break_mark) == 0)
+    segment.erase(0, break_mark.size());
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const char* mark : {":", "：", "*", "＊", "※", " ", "　"}) {
+      const std::string end = Sjis(mark);
+      if (segment.size() > end.size() &&
+          segment.compare(segment.size() - end.size(), end.size(), end) == 0) {
+        segment.resize(segment.size() - end.size());
+        trimmed = true;
+      }
+    }
+  }
+  return segment == word;
+}
+
+// The first piece of a text that holds anything.
+std::string FirstWords(const std::string& text) {
+  for (const std::string& segment : LabelSegments(text))
+    if (!segment.empty()) return segment;
+  return {};
+}
+
 void NamePair(RuleRun& r) {
   if (r.mode != kModeTextInput || !r.Pass0() || r.NextKind() != kKindText) return;
   const RuleWords& w = Words();
@@ -569,6 +597,11 @@ void NamePair(RuleRun& r) {
   if (!r.table.NameKanjiDone && r.kind != kTextNameHiragana && r.kind != kTextNameKatakana &&
       pair(w.family, w.name))
     r.kind = kTextNameKanji;
+  // Forms translated from a western original ask for the given name first:
+  // a box labelled 名 alone, and 姓 alone before the next.
+  if (!r.table.NameKanjiDone && r.kind < 0 && LoneWord(LastSegment(r.label), w.name) &&
+      LoneWord(FirstWords(r.Following()), w.family))
+    r.kind = kTextKanjiGivenFirst;
 }
 
 void AddressContinuation(RuleRun& r) {

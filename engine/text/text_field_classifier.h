@@ -45,6 +45,7 @@ enum TextKind : int {
   kTextLoginId = 22,
   kTextKatakanaGivenFirst = 31,  // a pair of name boxes, given name first
   kTextHiraganaGivenFirst = 32,
+  kTextKanjiGivenFirst = 33,
 
   // Not classified: every negative kind leaves the control unrecognised.
   kTextUnclassified = -1,

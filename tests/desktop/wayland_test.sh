@@ -106,11 +106,16 @@ settled() {
 }
 
 # 1. XWayland is there: the dialog is an X11 window, and says nothing.
+# Its exit stores the place weston's window manager reports, whose frame
+# (weston 14) counts the drop shadow: the next case starts from the stored
+# settings again.
+cp "$registry" "$work/registry.json"
 start xwayland DISPLAY="$xwayland"
 window=$(dialog_window "$xwayland")
 [ -n "$window" ] || fail "with XWayland the dialog is no X11 window: $(cat "$work/xwayland.err")"
 grep -qF "$notice" "$work/xwayland.err" && fail "with XWayland hakobune says it runs natively"
 stop
+cp "$work/registry.json" "$registry"
 
 # 2. An XWayland of its own with no window manager, which leaves the state
 # as the program set it: above the others, at the remembered place.

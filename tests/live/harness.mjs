@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -513,6 +514,39 @@ export async function startMainProgram({ home, runtimeDir, configDir }) {
     () => fs.existsSync(path.join(runtimeDir, 'hakobune-bridge.sock')) || child.exitCode !== null);
   if (child.exitCode !== null) throw new Error(`the main program ended at once: ${stderr}`);
   return program;
+}
+
+// What a test of the main program beside a browser shares across its tests:
+// a page server (startServer's arguments), a private runtime folder for the
+// program's socket, a folder for browser registrations and the homes the
+// tests make, all removed at the end. Call at a test file's top level.
+export function mainProgramRig(extraPages, mounts) {
+  const rig = { server: null, runtimeDir: null, configDir: null, homes: [] };
+  before(async () => {
+    rig.runtimeDir = tempDir('hakobune-run-');
+    fs.chmodSync(rig.runtimeDir, 0o700);
+    rig.configDir = tempDir('hakobune-config-');
+    rig.server = await startServer(extraPages, mounts);
+  });
+  after(async () => {
+    await rig.server?.close();
+    for (const dir of [rig.runtimeDir, rig.configDir, ...rig.homes])
+      if (dir) fs.rmSync(dir, { recursive: true, force: true });
+  });
+  // A home with `profile` stored, removed at the end.
+  rig.homeWith = (profile) => {
+    const home = storeProfile(profile);
+    rig.homes.push(home);
+    return home;
+  };
+  rig.startProgram = (home) => startMainProgram({ home, runtimeDir: rig.runtimeDir, configDir: rig.configDir });
+  // Chromium with both hosts, reading `home` and reaching the program.
+  rig.startBrowser = (home) => startBrowser({
+    host: hayatePath, relay: bridgePath,
+    env: { HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: rig.runtimeDir },
+  });
+  rig.relayUp = () => waitFor('the relay host to connect', 20000, () => relaysConnected(rig.runtimeDir) === 1);
+  return rig;
 }
 
 // The corrections remembered in `home`, as the store keeps them: per page,

@@ -25,52 +25,30 @@ const pages = [
 const corpusPage = 'testplanisphere__hotel-example-site__signup.html';
 if (fs.existsSync(path.join(corpusDir, corpusPage))) pages.push([`corpus/${corpusPage}`, path.join(corpusDir, corpusPage)]);
 
-let server;
-let runtimeDir;
-let configDir;
-const homes = [];
-
-before(async () => {
-  runtimeDir = live.tempDir('hakobune-run-');
-  fs.chmodSync(runtimeDir, 0o700);
-  configDir = live.tempDir('hakobune-config-');
-  server = await live.startServer({ 'late_frame.html': live.kLateFrame },
-    { '': live.pagesDir, earlier: earlierPages, corpus: corpusDir });
-});
-
-after(async () => {
-  await server?.close();
-  for (const dir of [runtimeDir, configDir, ...homes]) if (dir) fs.rmSync(dir, { recursive: true, force: true });
-});
+const rig = live.mainProgramRig({ 'late_frame.html': live.kLateFrame },
+  { '': live.pagesDir, earlier: earlierPages, corpus: corpusDir });
 
 // A home with the test profile, the switch as given and the pages' site
 // listed, as the program leaves it at an exit: one start and stop first, so
 // that what it writes at every exit is already there. Returns the home and
 // its files.
 async function settledHome(autoInput) {
-  const home = live.storeProfile(JSON.parse(fs.readFileSync(profileFile, 'utf8')));
-  homes.push(home);
+  const home = rig.homeWith(JSON.parse(fs.readFileSync(profileFile, 'utf8')));
   live.storeAutoInput(home, autoInput);
   // The pages come from a site the user chose (sites.test.mjs tests others).
-  live.storeSites(home, [new URL(server.url('')).origin]);
-  const program = await live.startMainProgram({ home, runtimeDir, configDir });
+  live.storeSites(home, [new URL(rig.server.url('')).origin]);
+  const program = await rig.startProgram(home);
   assert.deepEqual(await program.stop(), { code: 0, signal: null });
   return { home, stored: live.contents(home) };
 }
 
-function startBrowser(home) {
-  return live.startBrowser({
-    host: live.hayatePath, relay: live.bridgePath,
-    env: { HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtimeDir },
-  });
-}
-
-const relayUp = () => live.waitFor('the relay host to connect', 20000, () => live.relaysConnected(runtimeDir) === 1);
+const startBrowser = rig.startBrowser;
+const relayUp = rig.relayUp;
 
 // Loads `name` in a new page and returns the page and its tab id.
 async function load(browser, name) {
   const page = await browser.context.newPage();
-  await page.goto(server.url(name), { waitUntil: 'load', timeout: 20000 });
+  await page.goto(rig.server.url(name), { waitUntil: 'load', timeout: 20000 });
   return { page, tab: await live.tabIdOf(browser, page) };
 }
 
@@ -83,7 +61,7 @@ describe('automatic input on at start', () => {
   let browser;
   before(async () => {
     ({ home, stored } = await settledHome(true));
-    program = await live.startMainProgram({ home, runtimeDir, configDir });
+    program = await rig.startProgram(home);
     browser = await startBrowser(home);
     await relayUp();
   });
@@ -170,7 +148,7 @@ describe('automatic input on at start', () => {
     program = null;
     assert.deepEqual(live.contents(home), stored, 'the stored files changed');
     assert.deepEqual(live.pidsOf(live.bridgePath), [bridge]);
-    assert.equal(fs.existsSync(path.join(runtimeDir, 'hakobune-bridge.sock')), false);
+    assert.equal(fs.existsSync(path.join(rig.runtimeDir, 'hakobune-bridge.sock')), false);
     assert.deepEqual(await live.pageWrites(page), []);
     await page.close();
   });
@@ -179,7 +157,7 @@ describe('automatic input on at start', () => {
 describe('automatic input off at start', () => {
   test('a page that loads gets nothing, and the stored files stay as they were', { timeout: 60000 }, async () => {
     const { home, stored } = await settledHome(false);
-    const program = await live.startMainProgram({ home, runtimeDir, configDir });
+    const program = await rig.startProgram(home);
     const browser = await startBrowser(home);
     try {
       await relayUp();

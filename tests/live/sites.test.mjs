@@ -18,42 +18,23 @@ const earlierPages = path.join(here, '..', 'pages');
 const profileFile = path.join(earlierPages, 'profile.json');
 const profile = JSON.parse(fs.readFileSync(profileFile, 'utf8'));
 
-let server;
-let runtimeDir;
-let configDir;
-const homes = [];
+const rig = live.mainProgramRig({}, { '': live.pagesDir, earlier: earlierPages });
 
-before(async () => {
-  runtimeDir = live.tempDir('hakobune-run-');
-  fs.chmodSync(runtimeDir, 0o700);
-  configDir = live.tempDir('hakobune-config-');
-  server = await live.startServer({}, { '': live.pagesDir, earlier: earlierPages });
-});
-
-after(async () => {
-  await server?.close();
-  for (const dir of [runtimeDir, configDir, ...homes]) if (dir) fs.rmSync(dir, { recursive: true, force: true });
-});
-
-const listedSite = () => new URL(server.url('')).origin;  // http://127.0.0.1:PORT
-const otherUrl = (name) => server.url(name).replace('127.0.0.1', 'localhost');
+const listedSite = () => new URL(rig.server.url('')).origin;  // http://127.0.0.1:PORT
+const otherUrl = (name) => rig.server.url(name).replace('127.0.0.1', 'localhost');
 
 // A home with the test profile and automatic input on at start.
 function homeWith(settings) {
-  const home = live.storeProfile(profile);
-  homes.push(home);
+  const home = rig.homeWith(profile);
   live.storeAutoInput(home, true);
   for (const [name, on] of Object.entries(settings)) live.storeSetting(home, name, on);
   return home;
 }
 
 async function start(home) {
-  const program = await live.startMainProgram({ home, runtimeDir, configDir });
-  const browser = await live.startBrowser({
-    host: live.hayatePath, relay: live.bridgePath,
-    env: { HAKOBUNE_HOME: home, XDG_RUNTIME_DIR: runtimeDir },
-  });
-  await live.waitFor('the relay host to connect', 20000, () => live.relaysConnected(runtimeDir) === 1);
+  const program = await rig.startProgram(home);
+  const browser = await rig.startBrowser(home);
+  await rig.relayUp();
   return { program, browser };
 }
 
@@ -108,7 +89,7 @@ describe('automatic input on the sites the user chose', () => {
 
   test('a page on a listed site is filled as it loads, its other-origin frame too', { timeout: 60000 }, async () => {
     const from = program.stderr().length;
-    const { page, tab } = await load(browser, server.url('cross_origin.html'));
+    const { page, tab } = await load(browser, rig.server.url('cross_origin.html'));
     try {
       await fillEnded(program, tab, from);
       assert.deepEqual(await live.pageWrites(page),
@@ -133,7 +114,7 @@ describe('automatic input on the sites the user chose', () => {
 
   test('controls the user cannot see stay empty', { timeout: 60000 }, async () => {
     const from = program.stderr().length;
-    const { page, tab } = await load(browser, server.url('hidden.html'));
+    const { page, tab } = await load(browser, rig.server.url('hidden.html'));
     try {
       await fillEnded(program, tab, from);
       assert.deepEqual(await hiddenPageState(page), filledHiddenPage);

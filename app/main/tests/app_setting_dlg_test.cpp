@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "app/main/tests/main_test_home.h"
+#include "engine/data/auto_input_sites.h"
 #include "tests/support/run_kakikomi.h"
 
 namespace kakikomi::app {
@@ -152,6 +153,19 @@ TEST_F(CAppSettingDlgTest, CancelChangesNothing) {
   EXPECT_EQ(logic.Current(), before);
   EXPECT_EQ(main_.SettingChanged, 0);
   EXPECT_TRUE(registrations_.empty());
+}
+
+// The whole dialog, buttons included, fits a 1024x768 screen with room for
+// a title bar and a panel, however many sites are listed.
+TEST_F(CAppSettingDlgTest, FitsASmallScreen) {
+  for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(AutoInputSites::Add("https://site" + std::to_string(i) + ".example.jp"));
+  AppSettingLogic logic = Logic();
+  CAppSettingDlg dialog(&logic);
+  dialog.show();
+  EXPECT_LE(dialog.frameGeometry().height(), 768 - 100);
+  EXPECT_LE(dialog.frameGeometry().width(), 1024);
+  EXPECT_TRUE(dialog.findChild<QAbstractButton*>("button1")->isVisible());
 }
 
 // In a Wayland session the palette works by drag and drop whatever is

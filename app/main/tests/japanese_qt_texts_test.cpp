@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -50,6 +52,23 @@ TEST(JapaneseQtTextsTest, QuestionsAndFileDialogsShowJapaneseButtons) {
   EXPECT_TRUE(buttons.contains(QString::fromUtf8("キャンセル"))) << buttons.join('|').toStdString();
   EXPECT_TRUE(labels.contains(QString::fromUtf8("ファイル名(&N):")))
       << labels.join('|').toStdString();
+  // The list's type column, which Qt's own translation leaves English.
+  EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QString::fromUtf8("フォルダー"));
+}
+
+// The backup's dialogs hand back the file the user chose, and nothing when
+// cancelled.
+TEST(JapaneseQtTextsTest, BackupDialogsGiveTheChosenFile) {
+  QtHost host;
+  const QString chosen = QDir(QDir::tempPath()).filePath("hakobune-backup-test.dat");
+  WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    dialog.selectFile(chosen);
+    static_cast<QDialog&>(dialog).accept();  // as its save button does
+  });
+  EXPECT_EQ(host.ChooseSaveFile("backup.dat"), chosen.toStdString());
+  WhenModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(host.ChooseSaveFile("backup.dat"), "");
 }
 
 }  // namespace
