@@ -44,6 +44,7 @@ const kSignals = {
   label: 'ラベル', name: 'name属性', autocomplete: 'autocomplete属性', placeholder: '入力例（placeholder）',
   correction: 'このページで以前に直した内容', password: 'パスワード欄（ログインパスワードを入力）',
   next: '前の欄の続き', class: 'class属性', type: '入力欄の種類',
+  'aria-label': 'aria-label属性', 'aria-labelledby': 'aria-labelledbyで指す要素', title: 'title属性',
 };
 
 const kReasons = {

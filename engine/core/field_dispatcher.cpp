@@ -242,6 +242,7 @@ void DispatchControl(PageElementTable& table, const CData& data, const FillerSet
 
   while (true) {
     table.BoxDecision = PageElementTable::Decision::kRules;
+    table.BoxLabelSource = -1;
     const bool done =
         RunPass(table, data, fillers, tag, label, name_value, index, kind) == PassOutcome::kDone;
     // Noted for the fill's explanation: the text that decided, or the label
@@ -251,7 +252,7 @@ void DispatchControl(PageElementTable& table, const CData& data, const FillerSet
       const bool by_name = done && table.PassNumber > 0;
       table.Offers[position] = {static_cast<int8_t>(by_name ? 1 : 0),
                                 by_name ? AttributeText(name_value) : label, done,
-                                table.BoxDecision};
+                                table.BoxDecision, table.BoxLabelSource};
     }
     if (done) return;
     // End of the pass: a control nothing could place breaks the item chain.

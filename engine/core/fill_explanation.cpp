@@ -10,6 +10,7 @@
 #include "engine/base/sjis_text.h"
 #include "engine/core/item_words.h"
 #include "engine/core/label_extraction.h"
+#include "engine/signals/label_sources.h"
 
 namespace kakikomi {
 namespace {
@@ -173,6 +174,16 @@ class Explainer {
     }
     if (offer->decision == PageElementTable::Decision::kStated) {
       ExplainStated(entry);
+      return;
+    }
+    if (offer->label_source >= 0) {
+      // The box's own label (a placeholder, an aria-label) named the item.
+      const auto source = static_cast<LabelSource>(offer->label_source);
+      const ControlStatements stated =
+          entry.listed.control ? entry.listed.control->Statements() : ControlStatements{};
+      entry.signal = std::string(LabelSourceName(source));
+      entry.evidence = StatedLabelText(stated, source);
+      entry.word = FindItemWord(ReadAsLabel(entry.evidence), entry.what.item, false, data_).word;
       return;
     }
     const bool by_name = offer->pass == 1;

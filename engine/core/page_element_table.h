@@ -197,6 +197,9 @@ struct PageElementTable {
   // someone else's.
   enum class Decision : uint8_t { kRules, kStated, kOtherPerson };
   Decision BoxDecision = Decision::kRules;
+  // The page's own label of that box the rules classified it by where the
+  // text before it named nothing (a LabelSource); -1 for that text.
+  int8_t BoxLabelSource = -1;
 
   // What each control was offered with, by position, so that a fill can say
   // why a box holds what it holds: the page text before it (pass 0) or its
@@ -207,6 +210,7 @@ struct PageElementTable {
     std::string text;
     bool taken = false;
     Decision decision = Decision::kRules;
+    int8_t label_source = -1;
   };
   std::unordered_map<int, Offer> Offers;
 

@@ -108,4 +108,11 @@ std::string_view LabelSourceName(LabelSource source) {
   return {};
 }
 
+const std::string& StatedLabelText(const ControlStatements& statements, LabelSource source) {
+  for (const SourceRow& row : kSources)
+    if (row.source == source) return statements.*row.text;
+  static const std::string none;
+  return none;
+}
+
 }  // namespace kakikomi

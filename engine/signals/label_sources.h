@@ -48,4 +48,7 @@ bool IsPreviousControlsLabel(const std::string& text_before, const ControlStatem
 // user asking why a box got its value finds the signal by that name.
 std::string_view LabelSourceName(LabelSource source);
 
+// The text of `source` as the page states it (CP932), not yet read as a label.
+const std::string& StatedLabelText(const ControlStatements& statements, LabelSource source);
+
 }  // namespace kakikomi

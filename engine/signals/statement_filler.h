@@ -5,6 +5,7 @@
 // decides the value's form: the reading of a name, digit width, hyphens.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct BoxStatements {
   // item the rules know: the statement comes before the rules' guesses from
   // the box's place and name (first pass only).
   bool stated_field_leads = false;
+  // Where each of `labels` comes from: none for the text before the box.
+  std::vector<std::optional<LabelSource>> sources;
 };
 // Also marks in the table where a row of split boxes from this box ends: at
 // the first box after it that is read-only, or that the page labels or

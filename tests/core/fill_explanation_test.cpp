@@ -25,6 +25,7 @@ constexpr char kPage[] = R"(<!DOCTYPE html><meta charset="utf-8"><body><form>
 <p>ご意見 <textarea name="opinion"></textarea></p>
 <p>性別 <input type="radio" name="sex" value="m">男性 <input type="radio" name="sex" value="f">女性</p>
 <p>ご連絡用 <input type="text" name="c9" autocomplete="email"></p>
+<div><input type="text" name="p1" placeholder="フリガナ"></div>
 <p>パスワード <input type="password" name="pw"></p>
 <h3>保護者の方</h3>
 <p>お名前 <input type="text" name="g1"></p>
@@ -53,7 +54,7 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
   ScopedClock scoped(&clock);
   const std::unique_ptr<CData> data = data_testing::ExampleProfileData();
   const std::map<std::string, ControlReport> e = Explain(*data);
-  ASSERT_EQ(e.size(), 13u);  // every control, the submit button too
+  ASSERT_EQ(e.size(), 14u);  // every control, the submit button too
 
   struct Filled {
     const char* key;
@@ -68,6 +69,7 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
       {"zip", "ZipUpper+ZipLower", "hyphen", "name", "zip", "zip"},
       {"sex#7", "Sex", "choice", "label", "性別", "性別"},
       {"c9", "MailAccount+MailDomain", "address", "autocomplete", "email", ""},
+      {"p1", "SeiKana+MeiKana", "katakana-space", "placeholder", "フリガナ", "フリガナ"},
       {"pw", "LoginPassword", "text", "password", "", ""},
   };
   for (const Filled& f : filled) {
