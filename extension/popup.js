@@ -58,6 +58,8 @@ const kReasons = {
   'remembered-empty': '以前このページで空欄に直しました',
   unrecognised: '何の欄か分かりませんでした',
   'not-fillable': '入力する種類の欄ではありません',
+  hidden: '画面に表示されていない欄です',
+  'does-not-fit': '値がこの欄の入力制限（文字数・形式）に合いません',
 };
 
 function itemWords(item) {

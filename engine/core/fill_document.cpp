@@ -38,6 +38,9 @@ void WriteBack(const PageElementTable& table, const CData& data, DocumentReport*
       entry->option_index = option;
     }
   };
+  auto refused = [report](FormControl& c) {
+    if (ControlReport* entry = report ? report->Of(&c) : nullptr) entry->reason = kReasonDoesNotFit;
+  };
   EachElement(table.SelectElements, data.MaxSelects, [&](FormControl& c, int i) {
     if (table.SelectChoice[i] < 0) return;
     c.PutSelectedIndex(table.SelectChoice[i]);
@@ -50,6 +53,8 @@ void WriteBack(const PageElementTable& table, const CData& data, DocumentReport*
       if (std::optional<std::string> fitted = FitValue(ConstraintsOf(c), values[i], data)) {
         c.PutValue(*fitted);
         noted(c, ControlReport::Wrote::kValue, *fitted);
+      } else {
+        refused(c);
       }
     });
   };
@@ -74,6 +79,8 @@ void WriteBack(const PageElementTable& table, const CData& data, DocumentReport*
     if (data.LoginPassword.empty() || Accepts(ConstraintsOf(c), data.LoginPassword)) {
       c.PutValue(data.LoginPassword);
       noted(c, ControlReport::Wrote::kValue, data.LoginPassword.empty() ? "" : kMaskedPassword);
+    } else {
+      refused(c);
     }
   });
 }

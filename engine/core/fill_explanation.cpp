@@ -24,6 +24,7 @@ constexpr char kReasonNoLabel[] = "no-label";
 constexpr char kReasonOtherChoice[] = "other-choice";
 constexpr char kReasonOwnWords[] = "own-words";
 constexpr char kReasonOtherPerson[] = "other-person";
+constexpr char kReasonHidden[] = "hidden";
 constexpr char kReasonUnrecognised[] = "unrecognised";
 
 // What decided.
@@ -98,7 +99,7 @@ class Explainer {
     const RememberedControl* correction = remembered_ ? remembered_->At(position) : nullptr;
     if (entry.wrote != ControlReport::Wrote::kNothing)
       ExplainWritten(entry, kind, correction);
-    else
+    else if (entry.reason.empty())  // a value the page refused is noted already
       entry.reason = WhyLeftAlone(entry, kind, correction);
   }
 
@@ -209,6 +210,8 @@ class Explainer {
       return box ? kReasonOverLimit : kReasonNotFillable;
     }
     if (kind == kKindOtherInput) return kReasonNotFillable;
+    // Nothing goes where the user cannot see it, whatever its label.
+    if (entry.listed.control && entry.listed.control->Hidden()) return kReasonHidden;
     if (correction) return correction->leave_empty ? kReasonRememberedEmpty : kReasonNotInProfile;
     if (IsChoice(entry) && ticked_groups_.count({entry.listed.form, entry.name}))
       return kReasonOtherChoice;

@@ -10,8 +10,13 @@
 
 namespace kakikomi {
 
-// Fills in the why of every control in `report`, whose writes are noted
-// already. `remembered` is null when the page was not walked.
+// Why a control the rules gave a value was left empty, noted when the value
+// is written back: the page's own constraints (its length, its pattern)
+// refuse the value in every form it can take.
+inline constexpr char kReasonDoesNotFit[] = "does-not-fit";
+
+// Fills in the why of every control in `report`, whose writes (and refused
+// values) are noted already. `remembered` is null when the page was not walked.
 void ExplainControls(const PageElementTable& table, const CData& data,
                      const RememberedFirst* remembered, DocumentReport* report);
 

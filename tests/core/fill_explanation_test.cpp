@@ -26,6 +26,8 @@ constexpr char kPage[] = R"(<!DOCTYPE html><meta charset="utf-8"><body><form>
 <p>性別 <input type="radio" name="sex" value="m">男性 <input type="radio" name="sex" value="f">女性</p>
 <p>ご連絡用 <input type="text" name="c9" autocomplete="email"></p>
 <div><input type="text" name="p1" placeholder="フリガナ"></div>
+<p>メールアドレス <input type="text" name="m1" style="display:none"></p>
+<p>電話番号 <input type="text" name="t1" maxlength="4"></p>
 <p>パスワード <input type="password" name="pw"></p>
 <h3>保護者の方</h3>
 <p>お名前 <input type="text" name="g1"></p>
@@ -54,7 +56,7 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
   ScopedClock scoped(&clock);
   const std::unique_ptr<CData> data = data_testing::ExampleProfileData();
   const std::map<std::string, ControlReport> e = Explain(*data);
-  ASSERT_EQ(e.size(), 14u);  // every control, the submit button too
+  ASSERT_EQ(e.size(), 16u);  // every control, the submit button too
 
   struct Filled {
     const char* key;
@@ -91,7 +93,10 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
       {"opinion", "own-words"},   // the user's own words, never a profile value
       {"sex#6", "other-choice"},  // the group's other button is ticked
       {"g1", "other-person"},     // a guardian's name, not the user's
-      {"campaign", "not-fillable"}, {"", "not-fillable"},  // the submit button
+      {"m1", "hidden"},           // never filled where the user cannot see it
+      {"t1", "does-not-fit"},     // the phone number in no form of four characters
+      {"campaign", "not-fillable"},
+      {"", "not-fillable"},  // the submit button
   };
   for (const auto& [key, reason] : empty) {
     SCOPED_TRACE(key);
