@@ -25,6 +25,8 @@ constexpr char kReasonOtherChoice[] = "other-choice";
 constexpr char kReasonOwnWords[] = "own-words";
 constexpr char kReasonOtherPerson[] = "other-person";
 constexpr char kReasonHidden[] = "hidden";
+// The page states what the box asks for, and another box took that already.
+constexpr char kReasonConflict[] = "conflict";
 constexpr char kReasonUnrecognised[] = "unrecognised";
 
 // What decided.
@@ -218,7 +220,16 @@ class Explainer {
     const int position = PositionOf(entry);
     const PageElementTable::Offer* offer = OfferAt(position);
     if (!offer) return kReasonUnrecognised;
-    if (offer->decision == PageElementTable::Decision::kOtherPerson) return kReasonOtherPerson;
+    switch (offer->decision) {
+      case PageElementTable::Decision::kOtherPerson:
+        return kReasonOtherPerson;
+      case PageElementTable::Decision::kStatedNotInProfile:
+        return kReasonNotInProfile;
+      case PageElementTable::Decision::kStatedGivenAlready:
+        return kReasonConflict;
+      default:
+        break;
+    }
     if (offer->pass == 0 && LabelAt(position, *offer).empty()) return kReasonNoLabel;
     if (data_.CommentWords.FirstContainedIn(offer->text) >= 0 ||
         data_.OpinionWords.FirstContainedIn(offer->text) >= 0)

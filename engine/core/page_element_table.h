@@ -193,9 +193,16 @@ struct PageElementTable {
   int RowOf = -1, RowEndsAt = -1;
 
   // How a filler dealt with the control being dispatched: by the rules, by
-  // the field the page states it asks for, or by leaving it empty as
-  // someone else's.
-  enum class Decision : uint8_t { kRules, kStated, kOtherPerson };
+  // the field the page states it asks for (or left empty by it: the profile
+  // holds no value of that field, or another box took it already), or by
+  // leaving it empty as someone else's.
+  enum class Decision : uint8_t {
+    kRules,
+    kStated,
+    kStatedNotInProfile,
+    kStatedGivenAlready,
+    kOtherPerson
+  };
   Decision BoxDecision = Decision::kRules;
   // The page's own label of that box the rules classified it by where the
   // text before it named nothing (a LabelSource); -1 for that text.

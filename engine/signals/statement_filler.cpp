@@ -438,10 +438,13 @@ bool FillStatedField(const CData& data, PageElementTable& table, int mode, int i
   if (stated.read_only || purpose.item == Item::kNone) return false;
   const ValueForm form = FormOf(table, stated, data);
   std::optional<StatedValue> value = ValueFor(purpose, *control, form, table, data);
-  if (!value || value->value.empty() || !MayGive(*value, purpose, table)) {
+  using Decision = PageElementTable::Decision;
+  const bool held = value && !value->value.empty();
+  if (!held || !MayGive(*value, purpose, table)) {
     // Stated, but not the user's to give here: the box stays empty and
     // continues nothing.
     table.LastFieldCode = kFieldNone;
+    table.BoxDecision = held ? Decision::kStatedGivenAlready : Decision::kStatedNotInProfile;
     return true;
   }
 
@@ -455,6 +458,7 @@ bool FillStatedField(const CData& data, PageElementTable& table, int mode, int i
     table.YearDone = table.MonthDone = table.DayDone = 1;
   if (purpose.item == Item::kAddress) table.AddressDone[0] = 1;
   table.LastFieldCode = value->code;
+  table.BoxDecision = Decision::kStated;
   return true;
 }
 

@@ -47,7 +47,8 @@ BoxStatements ReadBoxStatements(const CData& data, PageElementTable& table, int 
 // phone), for an item the rules or an earlier box of another autocomplete
 // group have given already (another person's block), or for a read-only
 // box. True when the box is dealt with: a value was recorded, or the page
-// states a field that leaves it empty; false when it states none.
+// states a field that leaves it empty; false when it states none. Notes in
+// BoxDecision how it decided.
 bool FillStatedField(const CData& data, PageElementTable& table, int mode, int index);
 
 // After a text input of a typed kind (date, month) received the value of

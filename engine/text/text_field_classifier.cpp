@@ -772,10 +772,7 @@ bool FillText(const CData& data, PageElementTable& table, int mode, const std::s
   // (engine/signals): its own labels, and the field it says it asks for.
   const BoxStatements box = ReadBoxStatements(data, table, mode, index, label);
   if (table.PassNumber == 0) table.RulesClassified = 0;
-  if (box.stated_field_leads && FillStatedField(data, table, mode, index)) {
-    table.BoxDecision = PageElementTable::Decision::kStated;
-    return true;
-  }
+  if (box.stated_field_leads && FillStatedField(data, table, mode, index)) return true;
   // The text before the box, and the box's own labels where that text names
   // nothing the rules know, in turn until one of them names something.
   AddressReadingAsk reading;
@@ -795,11 +792,8 @@ bool FillText(const CData& data, PageElementTable& table, int mode, const std::s
   if (kind != kTextUnclassified) table.RulesClassified = 1;
   // Where the rules classified none of its labels, what the page states the
   // box asks for.
-  if (kind == kTextUnclassified && !table.RulesClassified && IsLastOffer(mode, name, table)) {
-    const bool stated = FillStatedField(data, table, mode, index);
-    if (stated) table.BoxDecision = PageElementTable::Decision::kStated;
-    return stated;
-  }
+  if (kind == kTextUnclassified && !table.RulesClassified && IsLastOffer(mode, name, table))
+    return FillStatedField(data, table, mode, index);
   // The page's words may ask for the mobile number in a phone box, or the
   // nickname in a name box.
   kind = NameKindAsked(PhoneKindAsked(kind, table, data), table, data);

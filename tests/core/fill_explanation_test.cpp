@@ -28,6 +28,8 @@ constexpr char kPage[] = R"(<!DOCTYPE html><meta charset="utf-8"><body><form>
 <div><input type="text" name="p1" placeholder="フリガナ"></div>
 <p>メールアドレス <input type="text" name="m1" style="display:none"></p>
 <p>電話番号 <input type="text" name="t1" maxlength="4"></p>
+<p>項目B <input type="text" name="o1" autocomplete="organization"></p>
+<p>項目C <input type="text" name="e2" autocomplete="email"></p>
 <p>パスワード <input type="password" name="pw"></p>
 <h3>保護者の方</h3>
 <p>お名前 <input type="text" name="g1"></p>
@@ -56,7 +58,7 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
   ScopedClock scoped(&clock);
   const std::unique_ptr<CData> data = data_testing::ExampleProfileData();
   const std::map<std::string, ControlReport> e = Explain(*data);
-  ASSERT_EQ(e.size(), 16u);  // every control, the submit button too
+  ASSERT_EQ(e.size(), 18u);  // every control, the submit button too
 
   struct Filled {
     const char* key;
@@ -95,6 +97,8 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
       {"g1", "other-person"},     // a guardian's name, not the user's
       {"m1", "hidden"},           // never filled where the user cannot see it
       {"t1", "does-not-fit"},     // the phone number in no form of four characters
+      {"o1", "not-in-profile"},   // stated for an organisation, which no profile holds
+      {"e2", "conflict"},         // stated for the mail address, which c9 took
       {"campaign", "not-fillable"},
       {"", "not-fillable"},  // the submit button
   };
