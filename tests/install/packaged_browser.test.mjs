@@ -38,6 +38,17 @@ after(async () => {
   if (home) fs.rmSync(home, { recursive: true, force: true });
 });
 
+// Pids of the processes whose command line names something in `folder`.
+function naming(folder) {
+  return fs.readdirSync('/proc').filter((entry) => /^\d+$/.test(entry)).filter((entry) => {
+    try {
+      return fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8').includes(`${folder}/`);
+    } catch (e) {
+      return false;  // gone meanwhile
+    }
+  }).map(Number);
+}
+
 // Chromium as the desktop starts it: the system's own launcher, no test
 // flags that keep extensions out, a home and a profile never used before.
 async function startChromium(userHome) {
@@ -59,10 +70,16 @@ async function startChromium(userHome) {
   return {
     context: browser.contexts()[0],
     profile,
+    // Its crash reporter outlives it and the browser's last writes may trail
+    // its end: every process that names the home is waited for, so that the
+    // home can be removed.
     async close() {
       await browser.close().catch(() => {});
       child.kill();
       await live.within(15000, exited, 'closing Chromium').catch(() => child.kill('SIGKILL'));
+      await live.waitFor('Chromium\'s helpers to end', 5000, () => naming(userHome).length === 0)
+        .catch(() => naming(userHome).forEach((pid) => process.kill(pid, 'SIGKILL')));
+      await live.waitFor('the killed helpers to end', 5000, () => naming(userHome).length === 0);
     },
   };
 }
@@ -96,7 +113,7 @@ test('a new Chromium profile has the packed extension, and quick input fills thr
       assert.deepEqual(fs.existsSync(folder) ? fs.readdirSync(folder) : [], [], folder);
   } finally {
     await browser.close();
-    fs.rmSync(userHome, { recursive: true, force: true });
+    fs.rmSync(userHome, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 });
 
