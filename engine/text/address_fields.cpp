@@ -56,14 +56,23 @@ std::string PrefectureAsPageHoldsIt(const std::string& pref) {
   return ReplaceAll(pref, Sjis("東京都"), Sjis("東京"));
 }
 
-// Whether one of the text boxes right after this one is labelled for
-// `words`: a postal code or prefecture box of its own further down (a form
-// that asks the address first) takes that part itself.
-bool LaterBoxAsks(int index, const WordTable& words, const PageElementTable& table) {
+// The parts the text boxes right after this one are labelled for: a postal
+// code or prefecture box of its own further down (a form that asks the
+// address first) takes that part itself.
+struct PartsAskedLater {
+  bool prefecture = false, zip = false;
+};
+PartsAskedLater AskedLater(int textarea, int index, const PageElementTable& table,
+                           const CData& data) {
   constexpr int kBoxesLookedAt = 4;
-  for (const BoxAhead& box : TextBoxesAhead(table, index, kBoxesLookedAt).boxes)
-    if (words.FirstContainedIn(LastSegment(box.before)) >= 0) return true;
-  return false;
+  PartsAskedLater asked;
+  if (textarea) return asked;
+  for (const BoxAhead& box : TextBoxesAhead(table, index, kBoxesLookedAt).boxes) {
+    const std::string label = LastSegment(box.before);
+    asked.prefecture |= data.PrefectureLabelWords.FirstContainedIn(label) >= 0;
+    asked.zip |= data.ZipLabelWords.FirstContainedIn(label) >= 0;
+  }
+  return asked;
 }
 
 // The first address box: everything not filled yet. Returns the value.
@@ -72,11 +81,15 @@ std::string FillFirstBox(int textarea, int part, std::string label, int index,
   std::string value = p.city + p.town + p.block + p.building_tail;
   table.AddressDone.fill(1);
   const int position = textarea ? -1 : BoxPosition(table, kBoxText, index);
-  if (table.ToDouHuKenDone != 1 && !PrefectureListBefore(position, table, data) &&
-      (textarea || !LaterBoxAsks(index, data.PrefectureLabelWords, table))) {
+  const bool prefecture_open =
+      table.ToDouHuKenDone != 1 && !PrefectureListBefore(position, table, data);
+  // The boxes ahead are read only where a part might still go in here.
+  const PartsAskedLater later =
+      prefecture_open ? AskedLater(textarea, index, table, data) : PartsAskedLater{};
+  if (prefecture_open && !later.prefecture) {
     value = p.pref + value;
     table.ToDouHuKenDone = 1;
-    if (table.ZipDone != 1 && (textarea || !LaterBoxAsks(index, data.ZipLabelWords, table))) {
+    if (table.ZipDone != 1 && !later.zip) {
       // Nobody writes the code glued to the address: a space parts them.
       value = p.zip + Sjis("　") + value;
       table.ZipDone = 1;
