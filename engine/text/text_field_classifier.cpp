@@ -552,9 +552,8 @@ void CarrierDomain(RuleRun& r) {
 // (名: or 姓※) and the mark the label's normalising leaves for a line break
 // before 姓 or 名.
 bool LoneWord(std::string segment, const std::string& word) {
-  const std::string break_mark = "%%%%%";
-  while (segment.compare(0, break_mark.size(), break_mark) == 0)
-    segment.erase(0, break_mark.size());
+  while (segment.compare(0, kLabelFiller.size(), kLabelFiller) == 0)
+    segment.erase(0, kLabelFiller.size());
   for (bool trimmed = true; trimmed;) {
     trimmed = false;
     for (const char* mark : {":", "：", "*", "＊", "※", " ", "　"}) {
