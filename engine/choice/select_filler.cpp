@@ -5,6 +5,7 @@
 #include "engine/choice/select_date_handlers.h"
 #include "engine/choice/select_field_codes.h"
 #include "engine/choice/select_place_handlers.h"
+#include "engine/signals/label_sources.h"
 #include "engine/text/form_turn.h"
 #include "engine/text/other_person_block.h"
 #include "engine/text/repeated_rows.h"
@@ -81,16 +82,10 @@ const HandlerRow kHandlers[] = {
     {FillSelectBloodType, true, BloodTypeOpen, &PageElementTable::BloodTypeDone, kCodeBloodType},
 };
 
-}  // namespace
-
-bool FillSelect(const std::string& label, const std::string& tag, int index,
-                const std::string& name, PageElementTable& table, const CData& data) {
-  if (index < 0 || index >= static_cast<int>(table.SelectChoice.size())) return false;
-  EnterFormOf(table.SelectPositions[index], table);
-  if (BelongsToSomeoneElse(table.SelectPositions[index], true, table, data)) {
-    table.LastFieldCode = -1;
-    return true;
-  }
+// Offers the list to the handlers by one label; true when a pick was
+// recorded, or the list was dealt with otherwise.
+bool PickByLabel(const std::string& label, const std::string& tag, int index,
+                 const std::string& name, PageElementTable& table, const CData& data) {
   const Offer offer{label, table.PassNumber == 0, table, data};
   const ItemsReceived before = ItemsBefore(table);
   const int earlier = table.SelectChoice[index];
@@ -111,6 +106,29 @@ bool FillSelect(const std::string& label, const std::string& tag, int index,
   // the address box after it leaves the prefecture out.
   if (offer.first_pass && !table.AddressDone[0] && ReadsAsPrefectureList(tag, data)) {
     table.LastFieldCode = kCodeToDouHuKen;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FillSelect(const std::string& label, const std::string& tag, int index,
+                const std::string& name, PageElementTable& table, const CData& data) {
+  if (index < 0 || index >= static_cast<int>(table.SelectChoice.size())) return false;
+  const int position = table.SelectPositions[index];
+  EnterFormOf(position, table);
+  if (BelongsToSomeoneElse(position, true, table, data)) {
+    table.LastFieldCode = -1;
+    return true;
+  }
+  if (table.PassNumber != 0) return PickByLabel(label, tag, index, name, table, data);
+  // The list's own labels (engine/signals) where the text before it names
+  // nothing the rules know.
+  for (const LabelInTurn& offered : ListLabels(data, table, position, label)) {
+    if (!PickByLabel(offered.text, tag, index, name, table, data)) continue;
+    // Noted for the fill's explanation: the page's own label that was read.
+    if (offered.source) table.BoxLabelSource = static_cast<int8_t>(*offered.source);
     return true;
   }
   return false;

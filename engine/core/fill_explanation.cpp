@@ -186,13 +186,11 @@ class Explainer {
           entry.listed.control ? entry.listed.control->Statements() : ControlStatements{};
       entry.signal = std::string(LabelSourceName(source));
       entry.evidence = StatedLabelText(stated, source);
-      entry.word = FindItemWord(ReadAsLabel(entry.evidence), entry.what.item, false, data_).word;
+      TakeItemWord(entry, ReadAsLabel(entry.evidence), false);
       return;
     }
     const bool by_name = offer->pass == 1;
-    ItemWord found = FindItemWord(offer->text, entry.what.item, by_name, data_);
-    if (entry.what.item.empty() && !found.item.empty()) entry.what = {found.item, kFormatChoice};
-    entry.word = std::move(found.word);
+    TakeItemWord(entry, offer->text, by_name);
     if (by_name) {
       entry.signal = kSignalName;
       entry.evidence = entry.name;
@@ -200,6 +198,14 @@ class Explainer {
     }
     entry.evidence = LabelAt(deciding, *offer);
     entry.signal = entry.evidence.empty() ? kSignalNext : kSignalLabel;
+  }
+
+  // The word of the deciding label that asks for the item written; a choice,
+  // whose written option names no item, is taken for the item it names.
+  void TakeItemWord(ControlReport& entry, const std::string& label, bool by_name) const {
+    ItemWord found = FindItemWord(label, entry.what.item, by_name, data_);
+    if (entry.what.item.empty() && !found.item.empty()) entry.what = {found.item, kFormatChoice};
+    entry.word = std::move(found.word);
   }
 
   const char* WhyLeftAlone(const ControlReport& entry, int kind,
@@ -230,7 +236,12 @@ class Explainer {
       default:
         break;
     }
-    if (offer->pass == 0 && LabelAt(position, *offer).empty()) return kReasonNoLabel;
+    // A box or list the page labels only in its own statements has a label,
+    // though none the rules know; a button's own label is its caption.
+    const bool labelled_itself = !IsChoice(entry) && entry.listed.control &&
+                                 !StatedLabels(entry.listed.control->Statements()).empty();
+    if (offer->pass == 0 && LabelAt(position, *offer).empty() && !labelled_itself)
+      return kReasonNoLabel;
     if (data_.CommentWords.FirstContainedIn(offer->text) >= 0 ||
         data_.OpinionWords.FirstContainedIn(offer->text) >= 0)
       return kReasonOwnWords;

@@ -86,6 +86,13 @@ int PageElementTable::PositionOf(MatchCursorKind kind, int index) const {
   return PositionsOf(kind)[index];
 }
 
+const FormControl* PageElementTable::ControlAt(int position) const {
+  if (position < 0 || position >= PositionCount ||
+      position >= static_cast<int>(PositionElements.size()))
+    return nullptr;
+  return PositionElements[position];
+}
+
 int PageElementTable::CountOf(MatchCursorKind kind) const {
   switch (kind) {
     case kCursorSelect:

@@ -249,6 +249,9 @@ struct PageElementTable {
   int CountOf(MatchCursorKind kind) const;
   // The position of the index-th collected control of a kind, -1 outside.
   int PositionOf(MatchCursorKind kind, int index) const;
+  // The control at a position; null outside what was collected, and in
+  // tables laid out by hand, which hold no controls.
+  const FormControl* ControlAt(int position) const;
   // How many slots the arrays of a kind hold (its count plus the margin).
   int Slots(MatchCursorKind kind) const;
   int PositionSlots() const { return static_cast<int>(ElementKinds.size()); }

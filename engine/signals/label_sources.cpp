@@ -102,6 +102,28 @@ bool IsPreviousControlsLabel(const std::string& text_before, const ControlStatem
   return false;
 }
 
+std::string OwnTextBefore(const PageElementTable& table, int position,
+                          const std::string& text_before) {
+  const FormControl* previous = table.ControlAt(position - 1);
+  if (previous && table.ControlAt(position) &&
+      IsPreviousControlsLabel(text_before, previous->Statements()))
+    return {};
+  return text_before;
+}
+
+std::vector<LabelInTurn> ListLabels(const CData& data, const PageElementTable& table, int position,
+                                    const std::string& text_before) {
+  const FormControl* control = table.ControlAt(position);
+  if (!control) return {{text_before, std::nullopt}};
+  std::string before = OwnTextBefore(table, position, text_before);
+  if (NamesKnownItem(before, data)) return {{std::move(before), std::nullopt}};
+  std::vector<LabelInTurn> labels;
+  for (StatedLabel& own : StatedLabels(control->Statements()))
+    if (NamesKnownItem(own.text, data)) labels.push_back({std::move(own.text), own.source});
+  labels.push_back({std::move(before), std::nullopt});
+  return labels;
+}
+
 std::string_view LabelSourceName(LabelSource source) {
   for (const SourceRow& row : kSources)
     if (row.source == source) return row.name;

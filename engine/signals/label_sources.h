@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/cdata.h"
 #include "engine/core/document_access.h"
+#include "engine/core/page_element_table.h"
 
 namespace kakikomi {
 
@@ -43,6 +45,27 @@ inline bool NamesKnownItem(const std::string& label, const CData& data) {
 // its aria-labelledby names): floating labels stand after their own box, so
 // that text labels the box before, not this one.
 bool IsPreviousControlsLabel(const std::string& text_before, const ControlStatements& previous);
+
+// The text before the control at `position` as that control's label: empty
+// where it is merely the label the page gives the control before it.
+std::string OwnTextBefore(const PageElementTable& table, int position,
+                          const std::string& text_before);
+
+// A label to read a control by, and where the page gives it: none for the
+// text before the control.
+struct LabelInTurn {
+  std::string text;
+  std::optional<LabelSource> source;
+};
+
+// The labels a selection list is offered by in the first pass, in turn until
+// one is taken: the text before it alone where that names an item the rules
+// know; else the list's own labels that name one, then that text. The list's
+// options decide most lists whatever their label, so an own label that names
+// nothing is not offered: it would only hide what that text says about the
+// year (19, 昭和) printed before the list.
+std::vector<LabelInTurn> ListLabels(const CData& data, const PageElementTable& table, int position,
+                                    const std::string& text_before);
 
 // The source's name as the page writes it ("label", "aria-label", ...), so a
 // user asking why a box got its value finds the signal by that name.

@@ -361,13 +361,6 @@ int PositionOf(const PageElementTable& t, int mode, int index) {
   }
 }
 
-const FormControl* ControlAtPosition(const PageElementTable& t, int position) {
-  if (position < 0 || position >= t.PositionCount ||
-      position >= static_cast<int>(std::size(t.PositionElements)))
-    return nullptr;
-  return t.PositionElements[position];
-}
-
 // How far a row of split boxes (a postal code, a phone number, a name in
 // two boxes) can reach after this box.
 constexpr int kLongestRow = 2;
@@ -379,7 +372,7 @@ constexpr int kLongestRow = 2;
 int RowEnd(const CData& data, const PageElementTable& t, int position, const StatedPurpose& purpose,
            uint32_t named) {
   for (int next = position + 1; next <= position + kLongestRow; ++next) {
-    const FormControl* control = ControlAtPosition(t, next);
+    const FormControl* control = t.ControlAt(next);
     if (!control || t.ElementKinds[next] != t.ElementKinds[position]) return -1;
     const ControlStatements stated = control->Statements();
     if (stated.read_only) return next;
@@ -394,7 +387,7 @@ int RowEnd(const CData& data, const PageElementTable& t, int position, const Sta
 }  // namespace
 
 const FormControl* BoxControl(const PageElementTable& t, int mode, int index) {
-  return ControlAtPosition(t, PositionOf(t, mode, index));
+  return t.ControlAt(PositionOf(t, mode, index));
 }
 
 BoxStatements ReadBoxStatements(const CData& data, PageElementTable& table, int mode, int index,
@@ -405,10 +398,7 @@ BoxStatements ReadBoxStatements(const CData& data, PageElementTable& table, int 
   table.RowOf = table.RowEndsAt = -1;
   if (!control || position < 0 || table.PassNumber != 0) return box;
   const ControlStatements stated = control->Statements();
-  std::string before = label;
-  if (const FormControl* previous = ControlAtPosition(table, position - 1);
-      previous && IsPreviousControlsLabel(label, previous->Statements()))
-    before.clear();
+  const std::string before = OwnTextBefore(table, position, label);
   uint32_t named = ItemsNamed(before, data);
   const bool before_names = named != 0;
   box.labels.clear();

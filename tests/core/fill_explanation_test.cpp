@@ -30,6 +30,8 @@ constexpr char kPage[] = R"(<!DOCTYPE html><meta charset="utf-8"><body><form>
 <p>電話番号 <input type="text" name="t1" maxlength="4"></p>
 <p>項目B <input type="text" name="o1" autocomplete="organization"></p>
 <p>項目C <input type="text" name="e2" autocomplete="email"></p>
+<div><select name="y1" aria-label="生年月日（年）"><option>1989</option><option>1990</option></select></div>
+<div><select name="visit" aria-label="ご来店のきっかけ"><option>雑誌</option><option>友人</option></select></div>
 <p>パスワード <input type="password" name="pw"></p>
 <h3>保護者の方</h3>
 <p>お名前 <input type="text" name="g1"></p>
@@ -58,7 +60,7 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
   ScopedClock scoped(&clock);
   const std::unique_ptr<CData> data = data_testing::ExampleProfileData();
   const std::map<std::string, ControlReport> e = Explain(*data);
-  ASSERT_EQ(e.size(), 18u);  // every control, the submit button too
+  ASSERT_EQ(e.size(), 20u);  // every control, the submit button too
 
   struct Filled {
     const char* key;
@@ -74,6 +76,7 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
       {"sex#7", "Sex", "choice", "label", "性別", "性別"},
       {"c9", "MailAccount+MailDomain", "address", "autocomplete", "email", ""},
       {"p1", "SeiKana+MeiKana", "katakana-space", "placeholder", "フリガナ", "フリガナ"},
+      {"y1", "BirthYear+BirthMonth+BirthDay", "choice", "aria-label", "生年月日（年）", "生年"},
       {"pw", "LoginPassword", "text", "password", "", ""},
   };
   for (const Filled& f : filled) {
@@ -92,6 +95,7 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
       {"b", "not-in-profile"},    // 建物名, and the profile has no building
       {"q7", "no-label"},         // nothing before it, a name that says nothing
       {"color", "unrecognised"},  // a label no rule knows
+      {"visit", "unrecognised"},  // its own label, which no rule knows
       {"opinion", "own-words"},   // the user's own words, never a profile value
       {"sex#6", "other-choice"},  // the group's other button is ticked
       {"g1", "other-person"},     // a guardian's name, not the user's
