@@ -10,10 +10,7 @@ namespace {
 
 // The row heading of the control at `position`; empty where there is none.
 std::string RowHeadingAt(const PageElementTable& table, int position) {
-  if (position < 0 || position >= table.PositionCount ||
-      position >= static_cast<int>(table.PositionElements.size()))
-    return {};
-  const FormControl* control = table.PositionElements[position];
+  const FormControl* control = table.ControlAt(position);
   return control ? control->Statements().row_heading : std::string();
 }
 
