@@ -258,8 +258,11 @@ void DispatchControl(PageElementTable& table, const CData& data, const FillerSet
     if (position >= 0 && (done || !table.Offers.count(position))) {
       const bool by_name = done && table.PassNumber > 0;
       table.Offers[position] = {static_cast<int8_t>(by_name ? 1 : 0),
-                                by_name ? AttributeText(name_value) : label, done,
-                                table.BoxDecision, table.BoxLabelSource};
+                                by_name ? AttributeText(name_value) : label,
+                                done,
+                                table.BoxDecision,
+                                table.BoxLabelSource,
+                                table.LastFieldCode};
     }
     if (done) return;
     // End of the pass: a control nothing could place breaks the item chain,

@@ -11,6 +11,7 @@
 #include "engine/core/item_words.h"
 #include "engine/core/label_extraction.h"
 #include "engine/signals/label_sources.h"
+#include "engine/text/field_codes.h"
 
 namespace kakikomi {
 namespace {
@@ -75,6 +76,21 @@ std::string LabelShown(std::string label, bool after_choice) {
   return shown;
 }
 
+// The value family (value_forms.h) of a phone number's field code; empty for
+// any other item, whose values no other item shares.
+const char* PhoneFamilyOf(int code) {
+  switch (code) {
+    case kFieldHomePhone:
+      return "tel";
+    case kFieldMobilePhone:
+      return "mobile";
+    case kFieldFax:
+      return "fax";
+    default:
+      return "";
+  }
+}
+
 // Radio buttons and check boxes of one name in one form are one question.
 using GroupKey = std::pair<int, std::string>;
 
@@ -95,7 +111,7 @@ class Explainer {
     }
   }
 
-  void Explain(ControlReport& entry) const {
+  void Explain(ControlReport& entry) {
     const int position = PositionOf(entry);
     const int kind = position >= 0 ? int{table_.ElementKinds[position]} : int{kKindEnd};
     const RememberedControl* correction = remembered_ ? remembered_->At(position) : nullptr;
@@ -155,7 +171,7 @@ class Explainer {
     }
   }
 
-  void ExplainWritten(ControlReport& entry, int kind, const RememberedControl* correction) const {
+  void ExplainWritten(ControlReport& entry, int kind, const RememberedControl* correction) {
     if (correction) {
       entry.signal = kSignalCorrection;
       entry.what = correction->form;
@@ -166,11 +182,18 @@ class Explainer {
       entry.what = {"LoginPassword", "text"};
       return;
     }
-    if (entry.wrote == ControlReport::Wrote::kValue) {
-      if (const ValueForm* form = MatchValueForm(forms_, entry.value)) entry.what = form->form;
-    }
     const int deciding = DecidingPosition(entry);
     const PageElementTable::Offer* offer = OfferAt(deciding);
+    if (entry.wrote == ControlReport::Wrote::kValue) {
+      // Numbers of one kind share their parts (03 for the home phone and the
+      // fax): the item the rules gave this box, or the box before, decides.
+      const std::string family = offer ? PhoneFamilyOf(offer->code) : family_before_;
+      const ValueForm* form = MatchValueForm(forms_, entry.value, family);
+      if (form) entry.what = form->form;
+      family_before_ = form ? form->family : "";
+    } else {
+      family_before_.clear();
+    }
     if (!offer) {
       entry.signal = kSignalNext;
       return;
@@ -265,13 +288,14 @@ class Explainer {
   std::unordered_map<const FormControl*, int> positions_;
   std::set<GroupKey> ticked_groups_;
   std::map<GroupKey, int> group_offers_;  // the position of each group's first offer
+  std::string family_before_;             // of the value written into the entry before
 };
 
 }  // namespace
 
 void ExplainControls(const PageElementTable& table, const CData& data,
                      const RememberedFirst* remembered, DocumentReport* report) {
-  const Explainer explainer(table, data, remembered, *report);
+  Explainer explainer(table, data, remembered, *report);
   for (ControlReport& entry : report->controls) explainer.Explain(entry);
 }
 

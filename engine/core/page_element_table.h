@@ -218,6 +218,7 @@ struct PageElementTable {
     bool taken = false;
     Decision decision = Decision::kRules;
     int8_t label_source = -1;
+    int code = -1;  // LastFieldCode after it: the item a taken control was given
   };
   std::unordered_map<int, Offer> Offers;
 

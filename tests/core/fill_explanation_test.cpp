@@ -115,5 +115,28 @@ TEST(FillExplanationTest, EveryControlSaysWhatDecidedOrWhyNot) {
   }
 }
 
+// The home phone and the mobile share their last two parts (1234, 5678):
+// each box is explained as the number its row was filled with.
+TEST(FillExplanationTest, APhoneRowsPartsAreItemsOfItsOwnNumber) {
+  const std::unique_ptr<CData> data = data_testing::ExampleProfileData();
+  std::string error;
+  std::shared_ptr<StandaloneDocument> page = StandaloneDocument::FromBytes(
+      R"(<!DOCTYPE html><meta charset="utf-8"><body><form>
+<p>携帯電話 <input name="m1" size="4">-<input name="m2" size="4">-<input name="m3" size="4"></p>
+<p>電話番号 <input name="t1" size="4">-<input name="t2" size="4">-<input name="t3" size="4"></p>
+</form>)",
+      "/p.html", &error);
+  ASSERT_NE(page, nullptr) << error;
+  DocumentReport report;
+  FillDocument(page, *data, RealFillers(), &report);
+  std::map<std::string, std::string> items;
+  for (const ControlReport& c : report.controls) items[c.name] = c.what.item;
+  const std::map<std::string, std::string> expected = {
+      {"m1", "Mobile1"}, {"m2", "Mobile2"}, {"m3", "Mobile3"},
+      {"t1", "Tel1"},    {"t2", "Tel2"},    {"t3", "Tel3"},
+  };
+  EXPECT_EQ(items, expected);
+}
+
 }  // namespace
 }  // namespace kakikomi
