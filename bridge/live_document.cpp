@@ -63,7 +63,8 @@ ControlStatements LiveControl::Statements() const {
   ControlStatements stated = stated_;
   for (std::string* text :
        {&stated.label, &stated.aria_label, &stated.labelled_by, &stated.placeholder, &stated.title,
-        &stated.autocomplete, &stated.class_names, &stated.pattern, &stated.input_mode})
+        &stated.row_heading, &stated.autocomplete, &stated.class_names, &stated.pattern,
+        &stated.input_mode})
     *text = Utf8ToSjis(*text);
   return stated;
 }

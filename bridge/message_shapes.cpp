@@ -77,6 +77,7 @@ bool ParseStatements(const json& item, ControlStatements* stated, std::string* r
       {"labelledBy", &ControlStatements::labelled_by},
       {"placeholder", &ControlStatements::placeholder},
       {"title", &ControlStatements::title},
+      {"rowHeading", &ControlStatements::row_heading},
       {"autocomplete", &ControlStatements::autocomplete},
       {"className", &ControlStatements::class_names},
       {"pattern", &ControlStatements::pattern},

@@ -39,6 +39,18 @@
     return texts.filter((text) => text !== '').join(' ');
   }
 
+  // The heading of the row a control stands in: the <dt> of the <dd> around
+  // it, or the <th> before the <td> around it in its row.
+  function rowHeadingOf(element) {
+    const cell = element.closest('dd, td');
+    if (!cell) return '';
+    const heading = cell.localName === 'dd' ? 'dt' : 'th';
+    for (let sibling = cell.previousElementSibling; sibling; sibling = sibling.previousElementSibling) {
+      if (sibling.localName === heading) return labelTextOf(sibling);
+    }
+    return '';
+  }
+
   // What the page states about a control beyond its name: only what it
   // states is sent.
   function statementsOf(element) {
@@ -57,6 +69,7 @@
     }
     put('placeholder', text('placeholder'));
     put('title', text('title'));
+    put('rowHeading', rowHeadingOf(element));
     put('autocomplete', text('autocomplete'));
     put('className', text('class'));
     put('pattern', element.getAttribute('pattern') || '');

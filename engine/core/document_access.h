@@ -24,6 +24,9 @@ struct ControlStatements {
   std::string labelled_by;  // the text of the elements aria-labelledby names
   std::string placeholder;
   std::string title;
+  // The heading of the row the control stands in: the <dt> of its <dd>, the
+  // <th> before its <td>. Read only where nothing else labels the control.
+  std::string row_heading;
   std::string autocomplete;
   std::string class_names;  // the class attribute
   std::string pattern;

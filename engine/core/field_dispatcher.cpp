@@ -11,6 +11,8 @@
 #include "engine/core/element_matchers.h"
 #include "engine/core/label_extraction.h"
 #include "engine/core/place_mark.h"
+#include "engine/signals/row_headings.h"
+#include "engine/text/field_codes.h"
 #include "engine/text/label_text.h"
 #include "engine/text/text_field_classifier.h"
 
@@ -128,6 +130,11 @@ bool IsTypedTextTag(std::string_view tag) {
 }
 
 enum class PassOutcome { kDone, kEndOfPass };
+
+// The codes after which a following box may still be the address.
+bool ContinuesAddress(int code) {
+  return code == kFieldZip || code == kFieldPrefecture || IsAddressPartCode(code);
+}
 
 // One pass over the current tag. `name_value`, `index` and the `found_kind`
 // it indexes are found in the first pass and kept for the second.
@@ -255,12 +262,15 @@ void DispatchControl(PageElementTable& table, const CData& data, const FillerSet
                                 table.BoxDecision, table.BoxLabelSource};
     }
     if (done) return;
-    // End of the pass: a control nothing could place breaks the item chain.
+    // End of the pass: a control nothing could place breaks the item chain,
+    // but for one inside the address's row, which the address runs past.
+    const bool chain_kept =
+        ContinuesAddress(table.LastFieldCode) && InsideAddressRow(table, position, data);
     if (name_value.empty() || index < 0) {
-      table.LastFieldCode = -1;
+      if (!chain_kept) table.LastFieldCode = -1;
       return;
     }
-    if (table.PassNumber == 1) table.LastFieldCode = -1;
+    if (table.PassNumber == 1 && !chain_kept) table.LastFieldCode = -1;
     ++table.PassNumber;
     if (table.PassNumber >= 2) return;
   }

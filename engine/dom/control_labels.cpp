@@ -59,12 +59,36 @@ void AppendWithSpace(std::string& text, const std::string& piece) {
 
 ControlLabels::ControlLabels(const DomNode& root) {
   std::vector<const DomNode*> labels;
-  EachElement(root, [&](const DomNode& element) {
-    if (const std::string* id = AttributeOf(element, "id"); id && !id->empty())
-      by_id_.emplace(*id, &element);
-    if (element.tag == "label") labels.push_back(&element);
-    return true;
-  });
+  // Each element with the heading of the innermost <dd> or <td> around it.
+  std::vector<std::pair<const DomNode*, const DomNode*>> pending;
+  std::vector<const DomNode*> headings;  // of one parent's children, reused
+  auto push_children = [&](const DomNode& parent, const DomNode* heading) {
+    // A <dd> is headed by the nearest <dt> before it, a <td> by the nearest
+    // <th> before it in its row; either may have none.
+    headings.assign(parent.children.size(), heading);
+    const DomNode *last_dt = nullptr, *last_th = nullptr;
+    for (size_t i = 0; i < parent.children.size(); ++i) {
+      const DomNode& child = *parent.children[i];
+      if (child.type != DomNode::Type::kElement) continue;
+      if (child.tag == "dt") last_dt = &child;
+      if (child.tag == "th") last_th = &child;
+      if (child.tag == "dd") headings[i] = last_dt;
+      if (child.tag == "td") headings[i] = last_th;
+    }
+    for (size_t i = parent.children.size(); i-- > 0;)
+      pending.emplace_back(parent.children[i].get(), headings[i]);
+  };
+  push_children(root, nullptr);
+  while (!pending.empty()) {
+    const auto [element, heading] = pending.back();
+    pending.pop_back();
+    if (element->type != DomNode::Type::kElement || element->tag == "template") continue;
+    if (const std::string* id = AttributeOf(*element, "id"); id && !id->empty())
+      by_id_.emplace(*id, element);
+    if (element->tag == "label") labels.push_back(element);
+    if (heading && IsLabelable(*element)) row_headings_.emplace(element, heading);
+    push_children(*element, heading);
+  }
   for (const DomNode* label : labels) {
     const DomNode* control = nullptr;
     if (const std::string* target = AttributeOf(*label, "for")) {
@@ -83,6 +107,11 @@ std::string ControlLabels::LabelText(const DomNode& control) const {
   std::string text;
   for (const DomNode* label : found->second) AppendWithSpace(text, LabelTextOf(*label));
   return text;
+}
+
+std::string ControlLabels::RowHeadingText(const DomNode& control) const {
+  auto found = row_headings_.find(&control);
+  return found == row_headings_.end() ? std::string() : LabelTextOf(*found->second);
 }
 
 std::string ControlLabels::TextOfIds(std::string_view ids) const {

@@ -235,6 +235,7 @@ ControlStatements StandaloneControl::Statements() const {
     stated.labelled_by = Utf8ToSjis(labels.TextOfIds(*ids));
   stated.placeholder = text("placeholder");
   stated.title = text("title");
+  stated.row_heading = Utf8ToSjis(labels.RowHeadingText(element));
   stated.autocomplete = text("autocomplete");
   stated.class_names = text("class");
   if (const std::string* pattern = AttributeOf(element, "pattern"))

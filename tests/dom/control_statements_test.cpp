@@ -64,6 +64,30 @@ TEST(ControlStatementsTest, LabelsAreAssociatedAsTheBrowserDoes) {
   }
 }
 
+TEST(ControlStatementsTest, RowHeadingIsTheHeadingCellOfTheInnermostRow) {
+  const struct {
+    const char* name;
+    const char* html;
+    const char* heading;  // of the control named "x"
+  } cases[] = {
+      {"a <dd> is headed by the nearest <dt> before it",
+       "<dl><dt>お名前</dt><dd>…</dd><dt>ご住所<select><option>東京都</select></dt>"
+       "<dd><div><input name=x></div></dd></dl>",
+       "ご住所"},
+      {"a <td> by the nearest <th> before it in its row",
+       "<table><tr><th>電話</th><td>-</td><th>FAX</th><td><input name=x></td></tr></table>", "FAX"},
+      {"a column heading in another row heads nothing",
+       "<table><tr><th>住所</th></tr><tr><td><input name=x></td></tr></table>", ""},
+      {"the innermost cell decides, heading or not",
+       "<dl><dt>住所</dt><dd><table><tr><td><input name=x></td></tr></table></dd></dl>", ""},
+      {"a control in no cell has none", "<dt>住所</dt><input name=x>", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SjisToUtf8(StatementsOf(c.html, "x").row_heading), c.heading);
+  }
+}
+
 TEST(ControlStatementsTest, AttributesAreReadAsWritten) {
   const ControlStatements stated = StatementsOf(
       "<input name=x aria-label=' 郵便番号 ' placeholder='例） 123-4567' title='半角数字'"

@@ -121,6 +121,8 @@ test('the statements page gives the controls their labels and attributes', () =>
     className: 'p-tel form-control', pattern: '\\d{3} ?\\d{4}', inputMode: 'numeric' });
   assert.deepEqual(stated.zip, { label: '郵便番号 （半角）', className: 'p-postal-code', readOnly: true });
   assert.deepEqual(stated.area, { label: 'ご意見', placeholder: 'ご自由に' });
+  assert.deepEqual(stated.street, { rowHeading: 'ご 住所' });
+  assert.deepEqual(stated.fax, { rowHeading: 'FAX' });
 });
 
 test('a page with more frames than the limit keeps the first twenty', () => {

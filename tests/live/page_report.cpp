@@ -55,6 +55,7 @@ json StatementsReport(const ControlStatements& stated) {
       {"labelledBy", &stated.labelled_by},
       {"placeholder", &stated.placeholder},
       {"title", &stated.title},
+      {"rowHeading", &stated.row_heading},
       {"autocomplete", &stated.autocomplete},
       {"className", &stated.class_names},
       {"pattern", &stated.pattern},
