@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/base/sjis_text.h"
+#include "engine/core/form_input_eng.h"
+#include "engine/dom/standalone_document.h"
 
 namespace kakikomi {
 namespace {
@@ -38,6 +46,49 @@ TEST(LabelSourcesTest, ReadAsThePageTextReadsLabels) {
     SCOPED_TRACE(c.stated);
     EXPECT_EQ(SjisToUtf8(ReadAsLabel(Sjis(c.stated))), c.read);
   }
+}
+
+TEST(LabelSourcesTest, ListsReadTheirOwnLabelsOnlyWhereTheTextBeforeNamesNothing) {
+  CData data;
+  CFormInputEng::ReadData(&data);
+  using Offered = std::vector<std::pair<std::string, std::optional<LabelSource>>>;
+  const struct {
+    const char* markup;  // the list is the page's last control
+    const char* before;  // the text before it, as the dispatcher gives it
+    Offered offered;
+  } cases[] = {
+      // The text before decides where it names an item.
+      {R"(<select aria-label="生年月日"></select>)", "性別", {{"性別", std::nullopt}}},
+      // Own labels naming nothing are passed over; the text before comes last.
+      {R"(<select aria-label="ご来店のきっかけ" title="生年月日"></select>)",
+       "",
+       {{"生年月日", LabelSource::kTitle}, {"", std::nullopt}}},
+      // A <label for> after the list is its own.
+      {R"(<select id="y"></select><label for="y">年齢</label>)",
+       "ご来店",
+       {{"年齢", LabelSource::kLabelElement}, {"ご来店", std::nullopt}}},
+      // The text before that is the previous control's own label is none of the list's.
+      {R"(<input id="a"><label for="a">年齢</label><select title="性別"></select>)",
+       "年齢",
+       {{"性別", LabelSource::kTitle}, {"", std::nullopt}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.markup);
+    std::string error;
+    std::shared_ptr<StandaloneDocument> page = StandaloneDocument::FromBytes(
+        std::string("<meta charset=\"utf-8\"><form>") + c.markup + "</form>", "", &error);
+    ASSERT_TRUE(page) << error;
+    auto table = std::make_unique<PageElementTable>();
+    table->Collect(data, page);
+    ASSERT_EQ(table->SelectCount, 1);
+    Offered offered;
+    for (LabelInTurn& label : ListLabels(data, *table, table->SelectPositions[0], Sjis(c.before)))
+      offered.emplace_back(SjisToUtf8(label.text), label.source);
+    EXPECT_EQ(offered, c.offered);
+  }
+  // Without the controls behind the table the text before is all there is.
+  const PageElementTable by_hand;
+  ASSERT_EQ(ListLabels(data, by_hand, 0, Sjis("ご来店")).size(), 1u);
 }
 
 }  // namespace
