@@ -44,6 +44,7 @@ void PageElementTable::ResetFormState() {
   MailDone = MobileMailDone = NameKanjiDone = NameKanaDone = NameKatakanaDone = 0;
   NameRomajiDone = ZipDone = TelDone = FaxDone = MobileDone = NickNameDone = 0;
   AddressDone.fill(0);
+  CityAskedLater = 0;
   TextAreaSlot.fill(-1);
   ThirdDigitChosen = CenturyChosen = 0;
   EraInOptions = 0xFF;

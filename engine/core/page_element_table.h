@@ -158,6 +158,8 @@ struct PageElementTable {
           NameKatakanaDone = 0, NameRomajiDone = 0, ZipDone = 0, TelDone = 0, FaxDone = 0,
           MobileDone = 0, NickNameDone = 0;
   std::array<uint8_t, 4> AddressDone{};  // set together by the address filler
+  // The address box left the city out for a box further on labelled for it.
+  uint8_t CityAskedLater = 0;
   std::array<int8_t, 19> TextAreaSlot;
   uint8_t ThirdDigitChosen = 0, CenturyChosen = 0;
   uint8_t EraInOptions = 0xFF;

@@ -60,8 +60,17 @@ std::string PrefectureAsPageHoldsIt(const std::string& pref) {
 // code or prefecture box of its own further down (a form that asks the
 // address first) takes that part itself.
 struct PartsAskedLater {
-  bool prefecture = false, zip = false;
+  bool prefecture = false, zip = false, city = false;
 };
+
+// Whether a label asks for the city alone (市区町村), not the address from
+// the city on (市区町村・番地).
+bool AsksCityAlone(const std::string& label, const CData& data) {
+  return data.CityPartWords.FirstContainedIn(label) >= 0 &&
+         data.TownAreaWords.FirstContainedIn(label) < 0 &&
+         data.BlockPartWords.FirstContainedIn(label) < 0 &&
+         data.BuildingLabelWords.FirstContainedIn(label) < 0;
+}
 PartsAskedLater AskedLater(int textarea, int index, const PageElementTable& table,
                            const CData& data) {
   constexpr int kBoxesLookedAt = 4;
@@ -71,6 +80,7 @@ PartsAskedLater AskedLater(int textarea, int index, const PageElementTable& tabl
     const std::string label = LastSegment(box.before);
     asked.prefecture |= data.PrefectureLabelWords.FirstContainedIn(label) >= 0;
     asked.zip |= data.ZipLabelWords.FirstContainedIn(label) >= 0;
+    asked.city |= AsksCityAlone(label, data);
   }
   return asked;
 }
@@ -85,7 +95,13 @@ std::string FillFirstBox(int textarea, int part, std::string label, int index,
       table.ToDouHuKenDone != 1 && !PrefectureListBefore(position, table, data);
   // The boxes ahead are read only where a part might still go in here.
   const PartsAskedLater later =
-      prefecture_open ? AskedLater(textarea, index, table, data) : PartsAskedLater{};
+      prefecture_open || part == 0 ? AskedLater(textarea, index, table, data) : PartsAskedLater{};
+  // A form in the western order asks the city after the street (住所, then
+  // 市区町村): this box starts at the town, unless the prefecture goes in.
+  if (part == 0 && later.city && !(prefecture_open && !later.prefecture)) {
+    value = p.town + p.block + p.building_tail;
+    table.CityAskedLater = 1;
+  }
   if (prefecture_open && !later.prefecture) {
     value = p.pref + value;
     table.ToDouHuKenDone = 1;
@@ -245,6 +261,13 @@ bool FillAddress(int textarea, int part, const std::string& label, int index,
   if (!continues && !textarea && TextMaxLength(table, index) <= kZipWidth &&
       !(position + 1 < table.PositionCount && table.ElementKinds[position + 1] == kKindSelect))
     return false;
+  // The city a box before left to this one.
+  if (table.CityAskedLater && !textarea && (part == 1 || AsksCityAlone(LastSegment(label), data))) {
+    table.TextValue[index] = pieces.city;
+    table.CityAskedLater = 0;
+    table.LastFieldCode = kFieldNone;
+    return !pieces.city.empty();
+  }
   // The first of a run of address boxes spreads the parts over the run.
   if (!continues && !textarea && SplitAddressOverBoxes(index, table, data)) return true;
   const std::string value = continues

@@ -503,6 +503,9 @@ void Address(RuleRun& r) {
     if (r.Pass1() && Holds(r.label, r.data.CityAttrWords)) r.kind = kTextAddressFromCity;
     CutEach(r.label, r.data.CityLabelWords, Sets(r, kTextAddressFromCity));
   }
+  // The city the address box before left to a box labelled for it.
+  if (r.kind < 0 && r.table.CityAskedLater && Holds(r.label, r.data.CityPartWords))
+    r.kind = kTextAddressFromCity;
   if (r.kind < 0 && AfterPrefectureOrZip(r) && !NamedForZip(r) &&
       static_cast<int>(r.table.EntryLabel.size()) < kShortEntryLabel)
     r.kind = kTextAddressRest;
