@@ -156,6 +156,9 @@ std::string FillFollowingBox(int textarea, std::string label, int index, PageEle
       table.CityInPrevious = 1;
   }
   if (table.CityInPrevious) label = next;
+  // A box that asks for the city alone has nothing to take from the box
+  // before, which holds the city already: 町村 in 市区町村 is no town.
+  if (AsksCityAlone(LastSegment(label), data)) return {};
 
   std::string value;
   // Moves `moved` out of the previous box; this box records `recorded`.

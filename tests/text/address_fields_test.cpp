@@ -244,10 +244,12 @@ TEST_F(AddressWalkTest, CityAlreadyInThePreviousBox) {
   table_.TextAreaValue[0] = S("東京都千代田区千代田1-1　皇居ハイツ101");
   table_.LastFieldCode = kAddressWhole;
   Labels("市区町村", "番地");
-  EXPECT_TRUE(FillAddress(0, 0, S("市区町村"), 0, table_, data_));
+  // A box labelled for the city alone takes nothing from the area before it,
+  // which holds the city: the town on would stand under 市区町村.
+  EXPECT_FALSE(FillAddress(0, 0, S("市区町村"), 0, table_, data_));
   EXPECT_EQ(table_.CityInPrevious, 0);
-  EXPECT_EQ(Text(0), "千代田1-1　皇居ハイツ101");  // the label's 町 asks from the town on
-  EXPECT_EQ(Area(0), "東京都千代田区");
+  EXPECT_EQ(Text(0), "");
+  EXPECT_EQ(Area(0), "東京都千代田区千代田1-1　皇居ハイツ101");
 }
 
 TEST_F(AddressFieldsTest, HyphenHint) {
