@@ -53,13 +53,13 @@
 
   // What the page states about a control beyond its name: only what it
   // states is sent.
-  function statementsOf(element) {
+  function statementsOf(element, labels) {
     const stated = {};
     const text = (name) => collapsed(element.getAttribute(name) || '');
     const put = (key, value) => {
       if (value !== '') stated[key] = value;
     };
-    put('label', joined(Array.from(element.labels || [], labelTextOf)));
+    put('label', joined((labels.get(element) || []).map(labelTextOf)));
     put('ariaLabel', text('aria-label'));
     const ids = element.getAttribute('aria-labelledby');
     if (ids !== null) {
@@ -100,13 +100,28 @@
 
   // Radio buttons and check boxes are often hidden themselves, their label
   // drawn as the button: one label that shows is enough.
-  function controlShows(element) {
+  function controlShows(element, labels) {
     if (shows(element)) return true;
     if (element.localName !== 'input' || (element.type !== 'radio' && element.type !== 'checkbox')) return false;
-    return Array.from(element.labels || []).some(shows);
+    return (labels.get(element) || []).some(shows);
   }
 
-  function controlOf(element, places) {
+  // Each labelled control's <label> elements in tree order, found in one
+  // pass over the labels: reading a control's own `labels` searches the
+  // whole document each time, which made a snapshot cost the square of
+  // its controls.
+  function labelIndex() {
+    const index = new Map();
+    for (const label of document.querySelectorAll('label')) {
+      const control = label.control;
+      if (!control) continue;
+      if (!index.has(control)) index.set(control, []);
+      index.get(control).push(label);
+    }
+    return index;
+  }
+
+  function controlOf(element, places, labels) {
     const tag = element.localName;
     const place = places.has(element) ? places.get(element) : -1;
     const control = { tag, type: '', name: '', value: '', maxLength: -1, size: 0, place };
@@ -122,9 +137,9 @@
     } else {
       control.tag = 'other';
     }
-    if (!controlShows(element)) control.hidden = true;
+    if (!controlShows(element, labels)) control.hidden = true;
     if (control.tag === 'other') return control;
-    const stated = statementsOf(element);
+    const stated = statementsOf(element, labels);
     if (Object.keys(stated).length > 0) control.stated = stated;
     return control;
   }
@@ -204,12 +219,13 @@
     if (message.whenComplete === true && document.readyState !== 'complete')
       return { readyState: document.readyState };
     const places = controlPlaces();
+    const labels = labelIndex();
     const forms = [];
     const elements = [];
     for (const form of document.forms) {
       const controls = [];
       for (const element of form.elements) {
-        controls.push(controlOf(element, places));
+        controls.push(controlOf(element, places, labels));
         elements.push(element);
       }
       forms.push(controls);
@@ -217,7 +233,7 @@
     // Writes name these after the forms' controls.
     const unowned = [];
     for (const element of unownedControls()) {
-      unowned.push(controlOf(element, places));
+      unowned.push(controlOf(element, places, labels));
       elements.push(element);
     }
     const token = nextToken++;
