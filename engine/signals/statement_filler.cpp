@@ -392,7 +392,7 @@ const FormControl* BoxControl(const PageElementTable& t, int mode, int index) {
 
 BoxStatements ReadBoxStatements(const CData& data, PageElementTable& table, int mode, int index,
                                 const std::string& label) {
-  BoxStatements box{{label}, false, {std::nullopt}};
+  BoxStatements box{{{label, std::nullopt}}, false};
   const FormControl* control = BoxControl(table, mode, index);
   const int position = PositionOf(table, mode, index);
   table.RowOf = table.RowEndsAt = -1;
@@ -402,17 +402,12 @@ BoxStatements ReadBoxStatements(const CData& data, PageElementTable& table, int 
   uint32_t named = ItemsNamed(before, data);
   const bool before_names = named != 0;
   box.labels.clear();
-  box.sources.clear();
-  auto add = [&box](std::string text, std::optional<LabelSource> source) {
-    box.labels.push_back(std::move(text));
-    box.sources.push_back(source);
-  };
-  if (before_names) add(before, std::nullopt);
+  if (before_names) box.labels.push_back({before, std::nullopt});
   for (StatedLabel& own : StatedLabels(stated)) {
     named |= ItemsNamed(own.text, data);
-    add(std::move(own.text), own.source);
+    box.labels.push_back({std::move(own.text), own.source});
   }
-  if (!before_names) add(before, std::nullopt);
+  if (!before_names) box.labels.push_back({before, std::nullopt});
   const StatedPurpose purpose = StatedPurposeOf(stated, control->Type());
   box.stated_field_leads = named == 0 && purpose.item != Item::kNone;
   table.RowOf = position;

@@ -5,7 +5,6 @@
 // decides the value's form: the reading of a name, digit width, hyphens.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,14 +26,13 @@ struct BoxStatements {
   // the text before the box, and in the first pass the box's own labels
   // (label_sources.h) after it, or before it where the text before names
   // nothing the rules know. The text before counts as empty when it is the
-  // label of the control before the box.
-  std::vector<std::string> labels;
+  // label of the control before the box. Each with where it comes from:
+  // none for the text before the box.
+  std::vector<LabelInTurn> labels;
   // The box states the field it asks for and none of its labels names an
   // item the rules know: the statement comes before the rules' guesses from
   // the box's place and name (first pass only).
   bool stated_field_leads = false;
-  // Where each of `labels` comes from: none for the text before the box.
-  std::vector<std::optional<LabelSource>> sources;
 };
 // Also marks in the table where a row of split boxes from this box ends: at
 // the first box after it that is read-only, or that the page labels or

@@ -779,12 +779,11 @@ bool FillText(const CData& data, PageElementTable& table, int mode, const std::s
   // nothing the rules know, in turn until one of them names something.
   AddressReadingAsk reading;
   int kind = kTextUnclassified;
-  for (size_t i = 0; i < box.labels.size(); ++i) {
-    kind = ClassifyText(data, table, mode, box.labels[i], index, &reading);
+  for (const LabelInTurn& read : box.labels) {
+    kind = ClassifyText(data, table, mode, read.text, index, &reading);
     if (kind == kTextUnclassified) continue;
     // Noted for the fill's explanation: the page's own label that named it.
-    if (i < box.sources.size() && box.sources[i])
-      table.BoxLabelSource = static_cast<int8_t>(*box.sources[i]);
+    if (read.source) table.BoxLabelSource = static_cast<int8_t>(*read.source);
     break;
   }
   // Where the rules found nothing, a box labelled for the city (市区町村) or
