@@ -126,6 +126,12 @@ class Explainer {
     return entry.tag == "input" && (entry.type == "radio" || entry.type == "checkbox");
   }
 
+  // What the page states about the entry's control; nothing for an entry
+  // without one.
+  static ControlStatements StatementsOf(const ControlReport& entry) {
+    return entry.listed.control ? entry.listed.control->Statements() : ControlStatements{};
+  }
+
   int PositionOf(const ControlReport& entry) const {
     const auto found = positions_.find(entry.listed.control);
     return found == positions_.end() ? -1 : found->second;
@@ -157,8 +163,7 @@ class Explainer {
   // The statement a box was filled by: its autocomplete token, else its
   // class names (h-adr), else its type (email).
   static void ExplainStated(ControlReport& entry) {
-    const ControlStatements stated =
-        entry.listed.control ? entry.listed.control->Statements() : ControlStatements{};
+    const ControlStatements stated = StatementsOf(entry);
     if (!stated.autocomplete.empty()) {
       entry.signal = kSignalAutocomplete;
       entry.evidence = stated.autocomplete;
@@ -205,10 +210,8 @@ class Explainer {
     if (offer->label_source >= 0) {
       // The box's own label (a placeholder, an aria-label) named the item.
       const auto source = static_cast<LabelSource>(offer->label_source);
-      const ControlStatements stated =
-          entry.listed.control ? entry.listed.control->Statements() : ControlStatements{};
       entry.signal = std::string(LabelSourceName(source));
-      entry.evidence = StatedLabelText(stated, source);
+      entry.evidence = StatedLabelText(StatementsOf(entry), source);
       TakeItemWord(entry, ReadAsLabel(entry.evidence), false);
       return;
     }
@@ -261,8 +264,7 @@ class Explainer {
     }
     // A box or list the page labels only in its own statements has a label,
     // though none the rules know; a button's own label is its caption.
-    const bool labelled_itself = !IsChoice(entry) && entry.listed.control &&
-                                 !StatedLabels(entry.listed.control->Statements()).empty();
+    const bool labelled_itself = !IsChoice(entry) && !StatedLabels(StatementsOf(entry)).empty();
     if (offer->pass == 0 && LabelAt(position, *offer).empty() && !labelled_itself)
       return kReasonNoLabel;
     if (data_.CommentWords.FirstContainedIn(offer->text) >= 0 ||
